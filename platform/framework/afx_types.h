@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+// Small value types and constants of the class framework, with the framework's names.
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const CPoint&, const CPoint&) = default;
+};
+
+// A rectangle as the framework keeps it: left, top, right, bottom (right and bottom
+// excluded).
+struct CRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    friend bool operator==(const CRect&, const CRect&) = default;
+};
+
+// Position and size of a control in dialog units, as a dialog template gives it.
+struct DialogUnitRect {
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const DialogUnitRect&, const DialogUnitRect&) = default;
+};
+
+// Results of modal dialogs and message boxes.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// Message-box types: buttons in the low nibble, icon in the next.
+inline constexpr unsigned MB_OK = 0x0;
+inline constexpr unsigned MB_YESNO = 0x4;
+inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+inline constexpr unsigned MB_BUTTON_MASK = 0xF;
+inline constexpr unsigned MB_ICON_MASK = 0xF0;
+
+// Scroll bars named by ShowScrollBar.
+inline constexpr int SB_HORZ = 0;
+inline constexpr int SB_VERT = 1;
+inline constexpr int SB_BOTH = 3;
+
+// Key flags passed with mouse notifications.
+inline constexpr unsigned MK_LBUTTON = 0x1;
+inline constexpr unsigned MK_RBUTTON = 0x2;
+inline constexpr unsigned MK_SHIFT = 0x4;
+inline constexpr unsigned MK_CONTROL = 0x8;
