@@ -54,3 +54,9 @@ inline constexpr unsigned MK_LBUTTON = 0x1;
 inline constexpr unsigned MK_RBUTTON = 0x2;
 inline constexpr unsigned MK_SHIFT = 0x4;
 inline constexpr unsigned MK_CONTROL = 0x8;
+
+// Help commands of CWinApp::WinHelp, and the base of dialogs' help contexts (a dialog's
+// help context is this base plus its template number).
+inline constexpr unsigned HELP_CONTEXT = 0x0001;
+inline constexpr unsigned HELP_INDEX = 0x0003;
+inline constexpr unsigned long HID_BASE_RESOURCE = 0x20000;

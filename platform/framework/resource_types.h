@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/framework/afx_types.h"
+#include "platform/framework/wnd.h"
+
+struct CRuntimeClass;
+
+// Resources are plain constant data, defined by a module and found by id through the
+// module chain (module.h). They are read-only and live as long as the module is loaded.
+
+// One child window of a dialog template. `id` is -1 for an unnumbered control (a label).
+struct ControlTemplate {
+    int id;
+    WindowKind kind;
+    std::string_view windowClass;  // the window class of a Custom control, e.g. "GXWND"
+    std::string_view text;
+    unsigned long style;  // WindowStyle bits; Visible is added unless the control is hidden
+    DialogUnitRect rect;
+    std::span<const std::string_view> items = {};  // initial items of a combo box, in order
+};
+
+// A dialog template: the dialog's own state and its controls in template (tab) order.
+struct DialogTemplate {
+    unsigned id;
+    std::string_view caption;
+    std::string_view fontName;
+    int fontSize;
+    unsigned long style;
+    int cx;  // client size in dialog units
+    int cy;
+    std::span<const ControlTemplate> controls;
+};
+
+// One command item of a pop-up menu.
+struct MenuItemTemplate {
+    unsigned id;
+    std::string_view text;
+    bool grayed = false;
+};
+
+// One pop-up of a menu resource, with its command items.
+struct PopupMenuTemplate {
+    std::string_view text;
+    std::span<const MenuItemTemplate> items;
+};
+
+// A menu resource: a bar of pop-ups (a context menu is the first of them).
+struct MenuTemplate {
+    unsigned id;
+    std::span<const PopupMenuTemplate> popups;
+};
+
+// What one module brings into the chain: its resources and its run-time classes. The
+// module's "instance handle" points to one of these.
+struct ModuleResources {
+    std::string_view name;
+    std::span<const DialogTemplate> dialogs;
+    std::span<const MenuTemplate> menus;
+    std::span<const CRuntimeClass* const> classes;
+};
+
+using HINSTANCE = const ModuleResources*;
