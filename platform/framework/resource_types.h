@@ -17,7 +17,7 @@ struct ControlTemplate {
     WindowKind kind;
     std::string_view windowClass;  // the window class of a Custom control, e.g. "GXWND"
     std::string_view text;
-    unsigned long style;  // WindowStyle bits; Visible is added unless the control is hidden
+    unsigned long style;  // WindowStyle bits; without Visible the control starts hidden
     DialogUnitRect rect;
     std::span<const std::string_view> items = {};  // initial items of a combo box, in order
 };
