@@ -21,7 +21,8 @@ enum class WindowKind {
     CheckBox,
     GroupBox,
     Label,
-    Custom
+    Custom,
+    ListBox  // the file and directory lists of the older file dialog
 };
 
 // Style bits of windows, as dialog templates give them (the platform's values).
