@@ -10,7 +10,7 @@ using ROWCOL = unsigned;
 // them and hears what changed. While the grid's painting is switched off it hears
 // nothing; switching painting on with a redraw sends one GridReset.
 class GridPeer : public WindowPeer {
-public:
+  public:
     // Values or styles of the cells in the rectangle changed.
     virtual void GridCellsChanged(ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL right) = 0;
     // `count` rows were inserted so that the first new row is `row`.

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/framework/afx_types.h"
+#include "platform/framework/wnd.h"
+#include "platform/grid/grid_cell_store.h"
+#include "platform/grid/grid_peer.h"
+#include "platform/grid/grid_range.h"
+#include "platform/grid/grid_selection.h"
+#include "platform/grid/grid_style.h"
+
+// The grid control: a window that owns a table of cells and tells its GridPeer (the
+// window's peer, when it is one) what changed.
+//
+// Cells are addressed by row and column from 0. Row 0 and column 0 are header cells;
+// SetFrozenRows can make further rows headers. Every cell holds a value, always read back
+// as text, and a style (see CGXStyle). Operations that name cells outside the grid do
+// nothing and answer false (or an empty value / style).
+//
+// The On... notifications are virtual; a derived grid overrides them, and calls the base
+// version where it wants the grid's own handling. The user... entry points are called
+// only by toolkits (a scripted user or a real view): they update the grid's state and
+// call the notifications.
+class CGXGridWnd : public CWnd {
+  public:
+    CGXGridWnd();
+    ~CGXGridWnd() override;
+
+    // Sets the grid up after the window was attached (SubclassDlgItem): one header row and
+    // one header column (row count 0, column count 0), no current cell, no selection,
+    // painting on. Tells the peer once.
+    void Initialize();
+
+    // ---- settings ----------------------------------------------------------------------
+    // Whether the user may select ranges of cells (userSelectRange). On at start.
+    void EnableRangeSelection(bool enable);
+    bool IsRangeSelectionEnabled() const { return rangeSelection_; }
+    // Whether a double click on a header cell sorts the data rows by its column
+    // (the default OnCellDoubleClick). Off at start.
+    void EnableHeaderSort(bool enable);
+    bool IsHeaderSortEnabled() const { return headerSort_; }
+
+    // ---- rows and columns --------------------------------------------------------------
+    // Rows 0..n exist afterwards; rows past n go, new rows are empty.
+    bool SetRowCount(ROWCOL n);
+    // The number of the last row.
+    ROWCOL GetRowCount() const { return cells_.RowCount(); }
+    // Columns 0..n exist afterwards; the cells of columns past n go.
+    bool SetColCount(ROWCOL n);
+    ROWCOL GetColCount() const { return cells_.ColCount(); }
+    // Inserts `count` empty rows so that the first of them is `row` (1 to row count + 1);
+    // the rows from `row` on move down, with their values and styles.
+    bool InsertRows(ROWCOL row, ROWCOL count);
+    // Removes rows `first` to `last` (1 <= first <= last <= row count); the rows below
+    // move up. Row 0 cannot be removed.
+    bool RemoveRows(ROWCOL first, ROWCOL last);
+
+    // Rows 1..frozenRows stay in view below row 0 while the grid scrolls; rows
+    // 1..headerRows show and act as column headers, as row 0 does; false when headerRows
+    // exceeds frozenRows. The numbers stay as set when rows are inserted or removed.
+    // SetFrozenRows(1, 1): rows 0 and 1 are both headers and stay in view.
+    bool SetFrozenRows(ROWCOL frozenRows, ROWCOL headerRows);
+    ROWCOL GetFrozenRows() const { return frozenRows_; }
+    ROWCOL GetHeaderRows() const { return headerRows_; }
+    // Rows 0..GetHeaderRows() are header rows; data rows begin after them.
+    bool IsHeaderRow(ROWCOL row) const { return row <= headerRows_; }
+    ROWCOL GetFirstDataRow() const { return headerRows_ + 1; }
+
+    // Covers the rectangle with one cell, which shows (and holds) the value and style of
+    // its top-left cell; reads and writes of any cell of it reach the top-left cell. False
+    // for a single cell, a range outside the grid or one that overlaps another cover.
+    bool CoverCells(const CGXRange& range);
+    // The cover that holds (row, col), if any.
+    bool GetCoveredCellsRowCol(ROWCOL row, ROWCOL col, CGXRange& cover) const;
+    const std::vector<CGXRange>& GetCoveredRanges() const { return cells_.Covers(); }
+
+    // Widths in pixels of columns first..last. Columns start 64 pixels wide.
+    bool SetColWidth(ROWCOL first, ROWCOL last, int pixels);
+    int GetColWidth(ROWCOL col) const;
+
+    // ---- cells -------------------------------------------------------------------------
+    // Sets the attributes that `style` gives (its value included) on every cell of the
+    // range and keeps the others.
+    bool WriteStyle(const CGXRange& range, const CGXStyle& style);
+    // The value of every cell of the range becomes `number` in decimal.
+    bool WriteInteger(const CGXRange& range, long number);
+    // The cell's value as text; empty outside the grid.
+    std::string ReadValue(ROWCOL row, ROWCOL col) const;
+    // Every attribute written to the cell, its value included; empty outside the grid.
+    CGXStyle ReadStyle(ROWCOL row, ROWCOL col) const;
+    // Sorts the data rows by the values of `col`, ascending and stable; the rows move
+    // whole, with their styles. Two values that are both numbers compare as numbers; any
+    // number sorts before any text; texts compare byte by byte.
+    bool SortRows(ROWCOL col);
+
+    // ---- current cell and editor -------------------------------------------------------
+    // False when no cell is current.
+    bool GetCurrentCell(ROWCOL& row, ROWCOL& col) const;
+    // Makes (row, col) current and has the view bring it into view. An editor open on
+    // another cell is closed without storing its text.
+    bool SetCurrentCell(ROWCOL row, ROWCOL col);
+    bool IsEditing() const { return editor_.open; }
+    // The cell whose editor is open; false when none is.
+    bool GetEditCell(ROWCOL& row, ROWCOL& col) const;
+    // The text in the current cell's editor while one is open; otherwise the current
+    // cell's value (empty when no cell is current).
+    std::string GetEditorText() const;
+
+    // ---- selection ---------------------------------------------------------------------
+    const std::vector<CGXRange>& GetSelectedRanges() const { return selection_.Ranges(); }
+    // Every row (column) that a selected range touches, ascending, each once; when
+    // nothing is selected, the current cell's row (column); empty when there is no current
+    // cell either. Answers the number of entries.
+    ROWCOL GetSelectedRows(std::vector<ROWCOL>& rows) const;
+    ROWCOL GetSelectedCols(std::vector<ROWCOL>& cols) const;
+
+    // ---- painting ----------------------------------------------------------------------
+    // While painting is off the peer hears nothing; changes are gathered until Redraw.
+    void SetPainting(bool on);
+    bool IsPainting() const { return painting_; }
+    // With painting on, has the view show the whole grid again (one GridReset).
+    void Redraw();
+
+    // ---- notifications -----------------------------------------------------------------
+    // The user pressed the mouse on a cell to start a selection. Default: without Ctrl or
+    // Shift the previous selection is cleared; answers true.
+    virtual bool OnSelectionStart(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    // The user ended the edit of the current cell; GetEditorText() has the edited text.
+    // true: the grid stores that text and closes the editor; false: the editor stays
+    // open. A write to the edited cell made while this runs becomes the editor's text.
+    // Default: true.
+    virtual bool OnCellEditEnded(ROWCOL row, ROWCOL col);
+    // Asked before an editor opens on a cell; false keeps it closed. Default: true.
+    virtual bool OnStartEditing(ROWCOL row, ROWCOL col);
+    // Left click. Default: a data cell (not a header row, not column 0) becomes current;
+    // answers true.
+    virtual bool OnCellClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    // Right click. Default: nothing; answers true.
+    virtual bool OnCellRightClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    // Double click. Default: on a header-row cell of a column >= 1, with header sort
+    // enabled, sorts the data rows by that column (SortRows); answers true.
+    virtual bool OnCellDoubleClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    // A cell's value was changed through its control (a check box the user toggled).
+    // Default: nothing.
+    virtual void OnCellChanged(ROWCOL row, ROWCOL col);
+    // The grid wants one of its scroll bars (SB_HORZ, SB_VERT) shown or hidden; it asks
+    // whenever the need changes as rows, columns or widths change. Default:
+    // ShowScrollBar(bar, show) on the grid's own window.
+    virtual void OnShowScrollBar(int bar, bool show);
+
+    // ---- user entry points (toolkits only) ---------------------------------------------
+    void userMouseDown(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    void userClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    void userDoubleClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    void userRightClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    // Makes the cell current and opens its editor holding the cell's value. False (and
+    // nothing opened) for a header cell, a check box, a disabled cell, or when
+    // OnStartEditing answers false. An editor open on another cell is ended first
+    // (userEndEdit); when that edit is refused, nothing else happens.
+    bool userStartEdit(ROWCOL row, ROWCOL col);
+    // The user typed: the open editor now holds `text`. Ignored when no editor is open.
+    void userSetEditorText(std::string text);
+    // Enter, Tab or a click elsewhere: OnCellEditEnded. Answers whether the editor
+    // closed (true when none was open).
+    bool userEndEdit();
+    // Esc in the editor: closes it without storing.
+    void userCancelEdit();
+    // The user picks item `position` (from 1) of a drop-down cell's choice list: the
+    // editor opens with the text that the choice stands for (the position in decimal for
+    // a number cell, the item's text otherwise) and the edit ends. Answers whether the
+    // choice was stored; false for a cell that is no drop-down list, a position outside
+    // the list, or a refused edit (then the editor stays open).
+    bool userChooseListItem(ROWCOL row, ROWCOL col, int position);
+    // A click or Space on a check box: an enabled box's value flips ("1" becomes "0",
+    // anything else "1"), then OnCellChanged. A disabled box, or a cell that is no check
+    // box, ignores the user.
+    void userToggleCheck(ROWCOL row, ROWCOL col);
+    // Drag or Shift selects the range instead of the previous selection; Ctrl adds it.
+    // Ignored while range selection is disabled; clipped to the grid.
+    void userSelectRange(ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL right, bool addToSelection);
+    void userClearSelection();
+
+  private:
+    struct Editor {
+        bool open = false;
+        ROWCOL row = 0;
+        ROWCOL col = 0;
+        std::string text;
+    };
+    struct CurrentCell {
+        bool exists = false;
+        ROWCOL row = 0;
+        ROWCOL col = 0;
+    };
+
+    bool ContainsCell(ROWCOL row, ROWCOL col) const;
+    bool ContainsRange(const CGXRange& range) const;
+    // Writes the value to the cell (or its cover) and keeps the editor's text in step
+    // while OnCellEditEnded runs.
+    void StoreValue(ROWCOL row, ROWCOL col, const std::string& value);
+    void AfterCellsWritten(const CGXRange& range);
+    void AfterStructureChanged();
+    void CloseEditor();
+    void UpdateScrollBars();
+
+    GridPeer* Peer() const;
+    // Each tells the peer at once with painting on; with painting off the peer is only
+    // marked stale and hears one GridReset at the next Redraw (or the next change made
+    // with painting on).
+    void TellCellsChanged(const CGXRange& range);
+    void TellRowsInserted(ROWCOL row, ROWCOL count);
+    void TellRowsRemoved(ROWCOL first, ROWCOL last);
+    void TellCurrentCellChanged();
+    void TellEditorTextChanged();
+    void TellReset();
+    bool PeerHearsNow();
+
+    GridCellStore cells_;
+    GridSelection selection_;
+    CurrentCell current_;
+    Editor editor_;
+    bool editEnding_ = false;
+    ROWCOL frozenRows_ = 0;
+    ROWCOL headerRows_ = 0;
+    bool rangeSelection_ = true;
+    bool headerSort_ = false;
+    bool painting_ = true;
+    bool peerStale_ = false;
+    bool horzBarShown_ = false;
+    bool vertBarShown_ = false;
+};
