@@ -1,0 +1,14 @@
+#include "regex/regex_engine.h"
+
+RegexEngine::RegexEngine()
+    : program_{},
+      groupStart_{},
+      groupEnd_{},
+      anchored_(0),
+      hasBackReference_(false),
+      starredItemCount_(0),
+      memoRowOfItem_{} {}
+
+int RegexEngine::execute(const char* text) { return search(text, !hasBackReference_); }
+
+int RegexEngine::executeWithoutMemo(const char* text) { return search(text, false); }
