@@ -1,0 +1,3 @@
+#include "model/prop_flow_entry.h"
+
+PropFlowEntry::~PropFlowEntry() = default;

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/prop_flow_entry.h"
+#include "platform/framework/files/safe_file_writer.h"
+#include "platform/kcl/kcl_list.h"
+#include "platform/kcl/kcl_object.h"
+
+// One array of property names per owner kind.
+struct OwnerNameTables {
+    std::vector<std::string> pin;
+    std::vector<std::string> comp;
+    std::vector<std::string> function;
+    std::vector<std::string> net;
+
+    // The array of `owner`, or null for a code outside 1 to 4.
+    std::vector<std::string>* forOwner(std::int32_t owner);
+    const std::vector<std::string>* forOwner(std::int32_t owner) const;
+};
+
+// The property-flow table of one dialog run. Every entry the model makes is owned by the
+// model and stays valid until the model is destroyed; the lists only refer to entries,
+// so removing an entry from a list (as Delete does) never destroys it.
+//
+// The owner lists are the table: the writers and lookups use them. transferEntries and
+// nonTransferEntries record the property-flow file as it was loaded, in file order, and
+// no later change updates them.
+class PropFlowModel : public kclObject {
+  public:
+    // An empty model. Entries read from a file are allocated from `pool` (null: the
+    // ordinary allocator).
+    explicit PropFlowModel(kclPool* pool = nullptr);
+    PropFlowModel(const PropFlowModel&) = delete;
+    PropFlowModel& operator=(const PropFlowModel&) = delete;
+    ~PropFlowModel() override;
+
+    // Appends the fixed reserved-name table to reservedNames. A second call appends the
+    // names again, which changes no lookup.
+    void initReservedNames();
+    // Whether `name` (ASCII case ignored, otherwise exact) is reserved for `owner`.
+    // False for a code outside 1 to 4, and for every name before initReservedNames.
+    bool isReserved(std::string_view name, std::int32_t owner) const;
+    // The first entry of the owner's list whose name equals `name`, ASCII case ignored;
+    // null when there is none. Codes outside 1 to 4 search netEntries.
+    PropFlowEntry* findEntry(std::string_view name, std::int32_t owner) const;
+    // A new entry named `name`, appended to the list of `owner` (codes outside 1 to 4
+    // make a Net entry). Its flags keep the construction values. Neither duplicates nor
+    // reserved names are refused.
+    PropFlowEntry* createEntry(std::string_view name, std::int32_t owner);
+    // A new entry with the construction values, owned by the model and listed nowhere;
+    // the caller sets it up and lists it.
+    PropFlowEntry* newEntry();
+    // Removes the owner's prefix ("COMP_" for 1 ...), matched case-sensitively, once,
+    // from the front of `name`. Codes outside 1 to 4 change nothing.
+    static void stripOwnerPrefix(std::string& name, std::int32_t owner);
+    // `directory` + "/" + `file`, as text: no separator test, no normalisation.
+    static std::string joinPath(std::string_view directory, std::string_view file);
+
+    // Reads `projectDirectory` + "tqxsetup/propflow.txt" (copying the site default there
+    // first when the project has none) after filling the reserved-name table. False,
+    // with "Cannot find propflow.txt file\n" on standard output, when the file cannot be
+    // opened or read.
+    bool loadFlowFile(std::string projectDirectory);
+    // Adds the entries of property-flow text to the model: the first line is the header
+    // and is skipped; see docs/file-formats.md for how each line is read. Never reads
+    // beyond `text`. The loader and the fuzzer use it.
+    void readFlowText(std::string_view text);
+    // Writes the header and a line for every named entry of the owner lists, in the order
+    // Pin, Function, Comp, Net, through a SafeFileWriter: true only when the complete
+    // file replaced the one at `path`; otherwise the old file is left as it was.
+    // `write` injects the byte sink (tests).
+    bool saveFlowFile(std::string path, SafeFileWriter::WriteFunction write = {});
+    // Writes the line of `entry` to `file`. False, writing nothing, for an empty name, and
+    // false when the write failed.
+    static bool writeFlowLine(SafeFileWriter& file, const PropFlowEntry& entry);
+    // Writes the extract control file zodID.txt at `path`, safely as saveFlowFile does:
+    // true only when the complete file is in place.
+    bool writeExtractFile(std::string path, SafeFileWriter::WriteFunction write = {});
+
+    kclList transferEntries;
+    kclList nonTransferEntries;
+    OwnerNameTables importExcludedNames;
+    kclList pinEntries;
+    kclList compEntries;
+    kclList functionEntries;
+    kclList netEntries;
+    OwnerNameTables reservedNames;
+
+  private:
+    kclList& listForOwner(std::int32_t owner);
+    const kclList& listForOwner(std::int32_t owner) const;
+    void readFlowLine(std::string_view line);
+
+    kclPool* pool_;
+    // Owns every entry the model made. The lists never look at their elements when they
+    // are emptied, so the order in which the members go does not matter.
+    std::vector<std::unique_ptr<PropFlowEntry>> ownedEntries_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Writes one file so that the target is either replaced whole or left as it was. The
+// bytes go to a temporary file created exclusively, under a unique name, in the
+// target's directory; every write is checked; commit flushes the temporary file to
+// disk and renames it over the target. On any failure, and when the writer is
+// destroyed without a commit, the temporary file is removed and the target is left
+// untouched. A target that exists but is read-only (no owner write permission) is
+// refused. A replaced target keeps its permission bits; a new one gets the default
+// permissions of a created file.
+class SafeFileWriter {
+  public:
+    // How bytes reach the temporary file: writes up to `size` bytes of `data` to `fd`
+    // and answers how many were written, or -1 on failure (as ::write does). Tests
+    // inject one that fails part-way.
+    using WriteFunction = std::function<ssize_t(int fd, const char* data, std::size_t size)>;
+
+    // `path` is in Windows form. An empty `write` means ::write.
+    explicit SafeFileWriter(std::string path, WriteFunction write = {});
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+    // Discards the temporary file unless commit succeeded.
+    ~SafeFileWriter();
+
+    // Checks that the target may be replaced and creates the temporary file. False when
+    // the target is read-only or a directory, or the temporary file cannot be created.
+    bool open();
+    // Adds `bytes` to the file. False once anything has failed; later writes and the
+    // commit then fail too.
+    bool write(std::string_view bytes);
+    // Completes the file and puts it in place of the target. True only when every byte
+    // was written, flushed to disk and the rename succeeded.
+    bool commit();
+    // Removes the temporary file; the target stays as it was.
+    void discard();
+
+    // The resolved path of the target.
+    const std::string& targetPath() const { return target_; }
+
+  private:
+    bool flushBuffer();
+
+    std::string target_;
+    std::string temporary_;
+    WriteFunction write_;
+    std::string buffer_;
+    int fd_ = -1;
+    bool failed_ = false;
+    bool targetExists_ = false;
+    mode_t targetMode_ = 0;
+};

@@ -1,0 +1,3 @@
+#include "platform/site/site.h"
+
+int siteInit(int*, char**) { return 0; }
