@@ -29,12 +29,13 @@ class GridCellStore {
     // The number of the last row (column).
     ROWCOL RowCount() const { return static_cast<ROWCOL>(rows_.size() - 1); }
     ROWCOL ColCount() const { return colCount_; }
-    void SetRowCount(ROWCOL n);
-    void SetColCount(ROWCOL n);
+    // False (and nothing changed) beyond kMaxRowCount rows or kMaxColCount columns.
+    bool SetRowCount(ROWCOL n);
+    bool SetColCount(ROWCOL n);
     bool Contains(ROWCOL row, ROWCOL col) const { return row <= RowCount() && col <= colCount_; }
 
-    // Inserts `count` empty rows at `row` (1 to RowCount() + 1); covers below move down,
-    // covers spanning `row` grow.
+    // Inserts `count` empty rows at `row` (1 to RowCount() + 1), up to kMaxRowCount rows;
+    // covers below move down, covers spanning `row` grow.
     bool InsertRows(ROWCOL row, ROWCOL count);
     // Removes rows first..last (1 <= first <= last <= RowCount()); covers inside go,
     // covers below move up, covers spanning the rows shrink.
@@ -55,6 +56,7 @@ class GridCellStore {
     const std::string& Value(ROWCOL row, ROWCOL col) const;
     // The shared attributes of the cell, without its value.
     const CGXStyle& Format(ROWCOL row, ROWCOL col) const;
+    // The format with the value (empty when none was written) of a cell in the table.
     CGXStyle Style(ROWCOL row, ROWCOL col) const;
     // Sets the attributes that `given` gives on every cell of the range (normalised).
     void Write(const CGXRange& range, const CGXStyle& given);
@@ -65,6 +67,9 @@ class GridCellStore {
     int Width(ROWCOL col) const;
 
     static constexpr int kDefaultWidth = 64;
+    // Limits that keep a wrong count from exhausting memory.
+    static constexpr ROWCOL kMaxRowCount = 16'000'000;
+    static constexpr ROWCOL kMaxColCount = 4'096;
 
   private:
     struct Cell {

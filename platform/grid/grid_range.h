@@ -31,3 +31,10 @@ struct CGXRange {
     }
     friend bool operator==(const CGXRange&, const CGXRange&) = default;
 };
+
+// Moves `range` for `count` rows inserted so that the first new row is `row`: a range
+// from `row` on moves down, a range across `row` grows.
+void ShiftForInsertedRows(CGXRange& range, ROWCOL row, ROWCOL count);
+// Moves `range` for rows first..last removed: a range below them moves up, a range across
+// them shrinks. False when none of its rows remain.
+bool ShiftForRemovedRows(CGXRange& range, ROWCOL first, ROWCOL last);

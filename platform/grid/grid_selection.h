@@ -16,6 +16,12 @@ class GridSelection {
     bool Empty() const { return ranges_.empty(); }
     const std::vector<CGXRange>& Ranges() const { return ranges_; }
 
+    // Keep the selected cells in step with rows inserted, rows removed and columns past
+    // `lastCol` removed; ranges left with no cells go.
+    void RowsInserted(ROWCOL row, ROWCOL count);
+    void RowsRemoved(ROWCOL first, ROWCOL last);
+    void ColsTruncated(ROWCOL lastCol);
+
     // Every row (column) that a range touches, ascending, each once.
     std::vector<ROWCOL> Rows() const;
     std::vector<ROWCOL> Cols() const;

@@ -73,7 +73,7 @@ class CGXGridWnd : public CWnd {
     // for a single cell, a range outside the grid or one that overlaps another cover.
     bool CoverCells(const CGXRange& range);
     // The cover that holds (row, col), if any.
-    bool GetCoveredCellsRowCol(ROWCOL row, ROWCOL col, CGXRange& cover) const;
+    bool GetCoverAt(ROWCOL row, ROWCOL col, CGXRange& cover) const;
     const std::vector<CGXRange>& GetCoveredRanges() const { return cells_.Covers(); }
 
     // Widths in pixels of columns first..last. Columns start 64 pixels wide.
@@ -197,10 +197,8 @@ class CGXGridWnd : public CWnd {
 
     bool ContainsCell(ROWCOL row, ROWCOL col) const;
     bool ContainsRange(const CGXRange& range) const;
-    // Writes the value to the cell (or its cover) and keeps the editor's text in step
-    // while OnCellEditEnded runs.
-    void StoreValue(ROWCOL row, ROWCOL col, const std::string& value);
-    void AfterCellsWritten(const CGXRange& range);
+    // Asks for the scroll bars that the new size needs (only while painting is on; Redraw
+    // asks after a batch).
     void AfterStructureChanged();
     void CloseEditor();
     void UpdateScrollBars();

@@ -1,0 +1,189 @@
+#include "platform/grid/grid_cell_store.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const std::string kEmptyValue;
+
+bool IsSingleCell(const CGXRange& range) {
+    return range.top == range.bottom && range.left == range.right;
+}
+
+}  // namespace
+
+GridCellStore::GridCellStore() {
+    formats_.emplace_back();
+    formatIndex_.emplace(formats_.front().Hash(), 0);
+    Clear();
+}
+
+void GridCellStore::Clear() {
+    rows_.assign(1, Row{});
+    colCount_ = 0;
+    widths_.assign(1, kDefaultWidth);
+    covers_.clear();
+}
+
+bool GridCellStore::SetRowCount(ROWCOL n) {
+    if (n > kMaxRowCount) return false;
+    if (n < RowCount()) {
+        RemoveRows(n + 1, RowCount());
+    } else {
+        rows_.resize(static_cast<std::size_t>(n) + 1);
+    }
+    return true;
+}
+
+bool GridCellStore::SetColCount(ROWCOL n) {
+    if (n > kMaxColCount) return false;
+    if (n < colCount_) {
+        for (Row& row : rows_) {
+            if (row.size() > n + 1) row.resize(n + 1);
+        }
+        std::erase_if(covers_, [n](CGXRange& cover) {
+            if (cover.left > n) return true;
+            cover.right = std::min(cover.right, n);
+            return IsSingleCell(cover);
+        });
+    }
+    colCount_ = n;
+    widths_.resize(static_cast<std::size_t>(n) + 1, kDefaultWidth);
+    return true;
+}
+
+bool GridCellStore::InsertRows(ROWCOL row, ROWCOL count) {
+    if (row < 1 || row > RowCount() + 1 || count == 0 || count > kMaxRowCount - RowCount()) {
+        return false;
+    }
+    rows_.insert(rows_.begin() + row, count, Row{});
+    for (CGXRange& cover : covers_) ShiftForInsertedRows(cover, row, count);
+    return true;
+}
+
+bool GridCellStore::RemoveRows(ROWCOL first, ROWCOL last) {
+    if (first < 1 || first > last || last > RowCount()) return false;
+    rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
+    std::erase_if(covers_, [&](CGXRange& cover) {
+        return !ShiftForRemovedRows(cover, first, last) || IsSingleCell(cover);
+    });
+    return true;
+}
+
+void GridCellStore::ReorderRows(ROWCOL first, const std::vector<std::size_t>& order) {
+    std::vector<Row> moved;
+    moved.reserve(order.size());
+    for (std::size_t from : order) moved.push_back(std::move(rows_[first + from]));
+    std::move(moved.begin(), moved.end(), rows_.begin() + first);
+}
+
+bool GridCellStore::Cover(const CGXRange& given) {
+    const CGXRange range = given.Normalized();
+    if (IsSingleCell(range) || !Contains(range.bottom, range.right)) return false;
+    for (const CGXRange& cover : covers_) {
+        if (cover.Intersects(range)) return false;
+    }
+    covers_.push_back(range);
+    return true;
+}
+
+const CGXRange* GridCellStore::CoverOf(ROWCOL row, ROWCOL col) const {
+    for (const CGXRange& cover : covers_) {
+        if (cover.Contains(row, col)) return &cover;
+    }
+    return nullptr;
+}
+
+void GridCellStore::Anchor(ROWCOL& row, ROWCOL& col) const {
+    if (const CGXRange* cover = CoverOf(row, col)) {
+        row = cover->top;
+        col = cover->left;
+    }
+}
+
+const GridCellStore::Cell* GridCellStore::Find(ROWCOL row, ROWCOL col) const {
+    if (!Contains(row, col)) return nullptr;
+    Anchor(row, col);
+    const Row& cells = rows_[row];
+    return col < cells.size() ? &cells[col] : nullptr;
+}
+
+GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
+    Anchor(row, col);
+    Row& cells = rows_[row];
+    if (col >= cells.size()) {
+        if (cells.empty()) cells.reserve(colCount_ + 1);
+        cells.resize(col + 1);
+    }
+    return cells[col];
+}
+
+const std::string& GridCellStore::Value(ROWCOL row, ROWCOL col) const {
+    const Cell* cell = Find(row, col);
+    return cell ? cell->value : kEmptyValue;
+}
+
+const CGXStyle& GridCellStore::Format(ROWCOL row, ROWCOL col) const {
+    const Cell* cell = Find(row, col);
+    return formats_[cell ? cell->format : 0];
+}
+
+CGXStyle GridCellStore::Style(ROWCOL row, ROWCOL col) const {
+    if (!Contains(row, col)) return CGXStyle{};
+    const Cell* cell = Find(row, col);
+    if (!cell) return CGXStyle{}.SetValue(std::string());
+    CGXStyle style = formats_[cell->format];
+    style.SetValue(cell->value);
+    return style;
+}
+
+void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
+    const CGXRange range = given.Normalized();
+    if (!Contains(range.bottom, range.right)) return;
+    const CGXStyle givenFormat = style.WithoutValue();
+    const bool formatGiven = !(givenFormat == formats_[0]);
+    // Most ranges hold few distinct formats: remember what each became.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> composed;
+    for (ROWCOL row = range.top; row <= range.bottom; ++row) {
+        for (ROWCOL col = range.left; col <= range.right; ++col) {
+            Cell& cell = Materialize(row, col);
+            if (style.HasValue()) cell.value = style.GetValue();
+            if (!formatGiven) continue;
+            auto known = std::find_if(composed.begin(), composed.end(),
+                                      [&](const auto& pair) { return pair.first == cell.format; });
+            if (known == composed.end()) {
+                CGXStyle format = formats_[cell.format];
+                format.ApplyFrom(givenFormat);
+                composed.emplace_back(cell.format, Intern(format));
+                known = composed.end() - 1;
+            }
+            cell.format = known->second;
+        }
+    }
+}
+
+void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string value) {
+    if (!Contains(row, col)) return;
+    Materialize(row, col).value = std::move(value);
+}
+
+std::uint32_t GridCellStore::Intern(const CGXStyle& format) {
+    const std::size_t hash = format.Hash();
+    auto [begin, end] = formatIndex_.equal_range(hash);
+    for (auto it = begin; it != end; ++it) {
+        if (formats_[it->second] == format) return it->second;
+    }
+    const auto id = static_cast<std::uint32_t>(formats_.size());
+    formats_.push_back(format);
+    formatIndex_.emplace(hash, id);
+    return id;
+}
+
+bool GridCellStore::SetWidth(ROWCOL first, ROWCOL last, int pixels) {
+    if (first > last || last > colCount_ || pixels < 0) return false;
+    std::fill(widths_.begin() + first, widths_.begin() + last + 1, pixels);
+    return true;
+}
+
+int GridCellStore::Width(ROWCOL col) const { return col <= colCount_ ? widths_[col] : 0; }
