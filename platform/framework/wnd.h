@@ -37,7 +37,8 @@ inline constexpr unsigned long Border = 0x00800000;
 inline constexpr unsigned long Caption = 0x00C00000;
 inline constexpr unsigned long SysMenu = 0x00080000;
 inline constexpr unsigned long Popup = 0x80000000;
-// Control-specific bits.
+// Control-specific bits (the same value means different things for different kinds).
+inline constexpr unsigned long DialogModalFrame = 0x0080;
 inline constexpr unsigned long EditAutoHScroll = 0x0080;
 inline constexpr unsigned long ButtonDefPush = 0x0001;
 inline constexpr unsigned long ButtonAutoRadio = 0x0009;
@@ -139,6 +140,8 @@ class CWnd : public CCmdTarget {
     int GetCheck() const { return m_check; }
     // Adds an item (at its sorted place for a sorted combo box); answers its index.
     int AddString(std::string_view item);
+    // Removes every item.
+    void ResetContent();
     int GetCount() const { return static_cast<int>(m_items.size()); }
     // Copies item `index` into `text`; answers its length, or -1 (CB_ERR) for a bad index.
     int GetLBText(int index, std::string& text) const;
