@@ -1,0 +1,22 @@
+// Feeds arbitrary bytes to the property-flow reader and checks what any loaded model
+// must satisfy.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "fuzz/flow_file_invariants.h"
+#include "model/prop_flow_model.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    PropFlowModel model;
+    model.initReservedNames();
+    model.readFlowText(std::string_view(reinterpret_cast<const char*>(data), size));
+    std::string problem = flowModelProblem(model, size);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        std::abort();
+    }
+    return 0;
+}

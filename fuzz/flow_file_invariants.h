@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "model/prop_flow_model.h"
+
+// What any model read from property-flow text must satisfy, whatever the bytes were.
+// Answers the first broken rule, or "" when all hold.
+inline std::string flowModelProblem(const PropFlowModel& model, std::size_t textSize) {
+    std::size_t loaded = model.transferEntries.count() + model.nonTransferEntries.count();
+    // Each entry needs at least eight bytes of its own line.
+    if (loaded * 8 > textSize) return "more entries than the text can hold";
+    for (const kclList* list : {&model.transferEntries, &model.nonTransferEntries}) {
+        for (kclObject* object : *list) {
+            const PropFlowEntry& e = *asEntry(object);
+            bool flagsAreBooleans = (e.definedInDrafton | e.definedInVantrel | e.transfer) <= 1 &&
+                                    e.definedInDrafton >= 0 && e.definedInVantrel >= 0 &&
+                                    e.transfer >= 0;
+            if (!flagsAreBooleans) return "a flag other than 0 or 1";
+            if (e.transfer != (list == &model.transferEntries ? 1 : 0)) return "wrong load list";
+            if (e.owner < 0 || e.owner > 9) return "an owner that is not one digit";
+            if (e.winningValue != 0 || e.type != 0) return "a column that is never read";
+            if (e.name.find('!') != std::string::npos || e.name.find('\n') != std::string::npos) {
+                return "a name holding a separator or line break";
+            }
+            if (model.isReserved(e.name, e.owner)) return "a reserved name loaded";
+        }
+    }
+    std::int32_t owner = 0;
+    for (const kclList* list :
+         {&model.compEntries, &model.functionEntries, &model.netEntries, &model.pinEntries}) {
+        ++owner;
+        for (kclObject* object : *list) {
+            if (asEntry(object)->owner != owner) return "an entry in another owner's list";
+        }
+        loaded -= list->count();
+    }
+    if (loaded > model.transferEntries.count() + model.nonTransferEntries.count()) {
+        return "more listed entries than loaded";
+    }
+    return "";
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/kcl/kcl_lib.h"
+#include "platform/kcl/kcl_list.h"
+
+namespace {
+
+// An element that records its own destruction, to show that lists never destroy.
+class Tracked : public kclObject {
+  public:
+    explicit Tracked(int id, int* destroyed = nullptr) : id(id), destroyed_(destroyed) {}
+    ~Tracked() override {
+        if (destroyed_ != nullptr) ++*destroyed_;
+    }
+    int id;
+
+  private:
+    int* destroyed_;
+};
+
+std::vector<int> idsOf(const kclList& list) {
+    std::vector<int> ids;
+    kclIterPtr walk(list.iterator());
+    for (; !walk->atEnd(); walk->next()) ids.push_back(static_cast<Tracked*>(walk->current())->id);
+    return ids;
+}
+
+class KclListTest : public ::testing::Test {
+  protected:
+    void SetUp() override { kclLib::init(false); }
+};
+
+TEST_F(KclListTest, KeepsInsertionOrderAndRemovesByIdentity) {
+    Tracked a(1), b(2), c(3), d(4);
+    kclList list;
+    EXPECT_TRUE(list.isEmpty());
+    kclIterPtr emptyWalk(list.iterator());
+    EXPECT_TRUE(emptyWalk->atEnd());
+
+    for (Tracked* t : {&a, &b, &c, &d}) list.append(t);
+    EXPECT_EQ(list.count(), 4u);
+    EXPECT_EQ(idsOf(list), (std::vector<int>{1, 2, 3, 4}));
+
+    EXPECT_TRUE(list.remove(&c));
+    EXPECT_EQ(idsOf(list), (std::vector<int>{1, 2, 4}));
+    EXPECT_FALSE(list.remove(&c));  // no longer listed
+    list.append(&c);
+    EXPECT_EQ(idsOf(list), (std::vector<int>{1, 2, 4, 3}));
+}
+
+TEST_F(KclListTest, RemovesOnlyTheFirstOccurrenceOfAnObjectListedTwice) {
+    Tracked a(1), b(2);
+    kclList list;
+    list.append(&a);
+    list.append(&b);
+    list.append(&a);
+    EXPECT_TRUE(list.remove(&a));
+    EXPECT_EQ(idsOf(list), (std::vector<int>{2, 1}));
+    EXPECT_TRUE(list.remove(&a));
+    EXPECT_EQ(idsOf(list), (std::vector<int>{2}));
+}
+
+TEST_F(KclListTest, RemovalRemoveAllAndDestructionNeverDestroyElements) {
+    int destroyed = 0;
+    std::vector<std::unique_ptr<Tracked>> owned;
+    for (int i = 0; i < 3; ++i) owned.push_back(std::make_unique<Tracked>(i, &destroyed));
+    {
+        kclList first;
+        kclList second;
+        for (auto& t : owned) {
+            first.append(t.get());
+            second.append(t.get());
+        }
+        first.remove(owned[1].get());
+        first.removeAll();
+        EXPECT_EQ(first.count(), 0u);
+        // The element removed from one list is still walked through the other.
+        EXPECT_EQ(idsOf(second), (std::vector<int>{0, 1, 2}));
+    }
+    EXPECT_EQ(destroyed, 0);
+}
+
+TEST_F(KclListTest, AWalkGoesOnWhenAnotherElementIsRemoved) {
+    Tracked a(1), b(2), c(3);
+    kclList list;
+    for (Tracked* t : {&a, &b, &c}) list.append(t);
+    kclIterPtr walk(list.iterator());
+    EXPECT_EQ(static_cast<Tracked*>(walk->current())->id, 1);
+    list.remove(&b);
+    walk->next();
+    ASSERT_FALSE(walk->atEnd());
+    EXPECT_EQ(static_cast<Tracked*>(walk->current())->id, 3);
+}
+
+TEST_F(KclListTest, LargeListsRemoveEveryElementInAnyOrder) {
+    constexpr int size = 100000;
+    std::vector<Tracked> elements;
+    elements.reserve(size);
+    for (int i = 0; i < size; ++i) elements.emplace_back(i);
+    kclList list;
+    for (Tracked& t : elements) list.append(&t);
+    // Every other element from the back, then the rest from the front.
+    for (int i = size - 1; i >= 0; i -= 2) ASSERT_TRUE(list.remove(&elements[i]));
+    ASSERT_EQ(list.count(), static_cast<std::size_t>(size / 2));
+    EXPECT_EQ(static_cast<Tracked*>(*list.begin())->id, 0);
+    for (int i = 0; i < size; i += 2) ASSERT_TRUE(list.remove(&elements[i]));
+    EXPECT_TRUE(list.isEmpty());
+}
+
+TEST(KclObjectTest, PoolAwareAllocationIsReleasedByPlainDelete) {
+    kclPool pool;
+    int destroyed = 0;
+    kclObject* fromPool = new (&pool) Tracked(1, &destroyed);
+    kclObject* fromNoPool = new (static_cast<kclPool*>(nullptr)) Tracked(2, &destroyed);
+    kclObject* ordinary = new Tracked(3, &destroyed);
+    EXPECT_TRUE(fromPool->isEqual(fromPool));
+    EXPECT_FALSE(fromPool->isEqual(ordinary));
+    EXPECT_EQ(fromPool->objcmp(fromPool), 0);
+    EXPECT_EQ(fromPool->objcmp(ordinary), -ordinary->objcmp(fromPool));
+    delete fromPool;
+    delete fromNoPool;
+    delete ordinary;
+    EXPECT_EQ(destroyed, 3);
+}
+
+}  // namespace
