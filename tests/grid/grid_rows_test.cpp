@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/grid/grid_test_support.h"
+
+namespace {
+
+// Data rows A, B, C in rows 2 to 4; each row's Owner cell (column 2) carries a
+// background whose red part tells the row's letter, so that styles can be followed.
+class GridRowsTest : public testing::Test, public GridFixture {
+  protected:
+    void SetUp() override { Fill(); }
+    void Fill() {
+        grid.SetRowCount(1);
+        AddRows({"A", "B", "C"});
+        for (ROWCOL row = 2; row <= 4; ++row) {
+            const auto letter = static_cast<std::uint8_t>(grid.ReadValue(row, 1)[0]);
+            grid.WriteStyle(CGXRange(row, 2), CGXStyle().SetBackground(GridColor{letter, 0, 0}));
+        }
+    }
+    // Per data row: its name, then the letter its background tells ('-' for none).
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (ROWCOL row = 2; row <= grid.GetRowCount(); ++row) {
+            const CGXStyle style = grid.ReadStyle(row, 2);
+            const char mark =
+                style.HasBackground() ? static_cast<char>(style.GetBackground().red) : '-';
+            rows.push_back(grid.ReadValue(row, 1) + mark);
+        }
+        return rows;
+    }
+};
+
+TEST_F(GridRowsTest, InsertAndRemoveMoveRowsWithTheirStyles) {
+    struct Case {
+        const char* probe;
+        std::function<bool(CGXGridWnd&)> change;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"insert takes the number, rows from it move down",
+         [](CGXGridWnd& g) { return g.InsertRows(3, 1); },
+         {"AA", "-", "BB", "CC"}},
+        {"insert several at the first data row",
+         [](CGXGridWnd& g) { return g.InsertRows(2, 2); },
+         {"-", "-", "AA", "BB", "CC"}},
+        {"insert after the last row appends",
+         [](CGXGridWnd& g) { return g.InsertRows(5, 1); },
+         {"AA", "BB", "CC", "-"}},
+        {"remove one, rows below move up",
+         [](CGXGridWnd& g) { return g.RemoveRows(3, 3); },
+         {"AA", "CC"}},
+        {"remove the last two", [](CGXGridWnd& g) { return g.RemoveRows(3, 4); }, {"AA"}},
+        {"remove every data row", [](CGXGridWnd& g) { return g.RemoveRows(2, 4); }, {}},
+    };
+    for (const Case& c : cases) {
+        Fill();  // a fresh table per case
+        EXPECT_TRUE(c.change(grid)) << c.probe;
+        EXPECT_EQ(Rows(), c.rows) << c.probe;
+        EXPECT_EQ(grid.GetRowCount(), 1 + c.rows.size()) << c.probe;
+        EXPECT_EQ(grid.ReadValue(1, 1), "") << c.probe;  // header rows stay where they are
+    }
+}
+
+TEST_F(GridRowsTest, RefusedRowChangesLeaveTheTableAsItWas) {
+    const std::function<bool(CGXGridWnd&)> refused[] = {
+        [](CGXGridWnd& g) { return g.InsertRows(0, 1); },  // before row 0
+        [](CGXGridWnd& g) { return g.InsertRows(6, 1); },  // past row count + 1
+        [](CGXGridWnd& g) { return g.InsertRows(3, 0); },
+        [](CGXGridWnd& g) { return g.InsertRows(3, GridCellStore::kMaxRowCount); },
+        [](CGXGridWnd& g) { return g.RemoveRows(0, 2); },  // row 0 stays
+        [](CGXGridWnd& g) { return g.RemoveRows(4, 3); },
+        [](CGXGridWnd& g) { return g.RemoveRows(3, 5); },  // past the last row
+        [](CGXGridWnd& g) { return g.SetRowCount(GridCellStore::kMaxRowCount + 1); },
+        [](CGXGridWnd& g) { return g.SetColCount(GridCellStore::kMaxColCount + 1); },
+    };
+    for (const auto& change : refused) {
+        EXPECT_FALSE(change(grid));
+        EXPECT_EQ(Rows(), (std::vector<std::string>{"AA", "BB", "CC"}));
+        EXPECT_EQ(grid.GetColCount(), 5u);
+    }
+}
+
+TEST_F(GridRowsTest, CurrentCellAndEditorStayWithTheirRow) {
+    grid.SetCurrentCell(3, 1);
+    ASSERT_TRUE(grid.userStartEdit(3, 1));
+    grid.userSetEditorText("typed");
+
+    grid.InsertRows(2, 2);
+    ROWCOL row = 0, col = 0;
+    ASSERT_TRUE(grid.GetCurrentCell(row, col));
+    EXPECT_EQ(row, 5u);
+    ASSERT_TRUE(grid.GetEditCell(row, col));
+    EXPECT_EQ(row, 5u);
+
+    grid.RemoveRows(2, 3);
+    ASSERT_TRUE(grid.GetCurrentCell(row, col));
+    EXPECT_EQ(row, 3u);
+    ASSERT_TRUE(grid.userEndEdit());
+    EXPECT_EQ(grid.ReadValue(3, 1), "typed");
+
+    // Removing the current row leaves no cell current.
+    grid.RemoveRows(3, 3);
+    EXPECT_FALSE(grid.GetCurrentCell(row, col));
+}
+
+TEST_F(GridRowsTest, RemovingTheEditedRowDropsItsEdit) {
+    ASSERT_TRUE(grid.userStartEdit(3, 1));
+    grid.userSetEditorText("typed");
+    grid.RemoveRows(3, 3);
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_TRUE(grid.userEndEdit());
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"AA", "CC"}));
+}
+
+TEST_F(GridRowsTest, CountsNameTheLastRowAndColumn) {
+    EXPECT_EQ(grid.GetRowCount(), 4u);
+    EXPECT_EQ(grid.GetColCount(), 5u);
+    EXPECT_TRUE(grid.WriteStyle(CGXRange(4, 5), CGXStyle().SetValue("corner")));
+    EXPECT_FALSE(grid.WriteStyle(CGXRange(5, 1), CGXStyle().SetValue("x")));
+    EXPECT_FALSE(grid.WriteStyle(CGXRange(1, 6), CGXStyle().SetValue("x")));
+    EXPECT_EQ(grid.ReadValue(9, 9), "");
+
+    // Shrinking drops what lay beyond; growing again brings empty cells.
+    grid.SetColCount(4);
+    grid.SetRowCount(3);
+    grid.SetColCount(5);
+    grid.SetRowCount(4);
+    EXPECT_EQ(grid.ReadValue(4, 5), "");
+    EXPECT_EQ(grid.ReadValue(4, 1), "");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"AA", "BB", "-"}));
+}
+
+TEST_F(GridRowsTest, ColumnWidths) {
+    EXPECT_EQ(grid.GetColWidth(3), GridCellStore::kDefaultWidth);
+    EXPECT_TRUE(grid.SetColWidth(0, 0, 25));
+    EXPECT_TRUE(grid.SetColWidth(3, 5, 65));
+    EXPECT_EQ(grid.GetColWidth(0), 25);
+    EXPECT_EQ(grid.GetColWidth(2), GridCellStore::kDefaultWidth);
+    EXPECT_EQ(grid.GetColWidth(5), 65);
+    EXPECT_FALSE(grid.SetColWidth(4, 6, 10));
+    EXPECT_FALSE(grid.SetColWidth(2, 1, 10));
+    EXPECT_FALSE(grid.SetColWidth(1, 1, -1));
+    EXPECT_EQ(grid.GetColWidth(4), 65);
+}
+
+}  // namespace
