@@ -107,7 +107,7 @@ const char* RegexCompiler::run(const signed char* pattern) {
 void RegexCompiler::setStar() {
     if ((area_[lastItem_] & kStarBit) != 0) return;  // a second star in a row
     area_[lastItem_] |= kStarBit;
-    engine_.memoRowOfItem_[lastItem_] = static_cast<std::uint16_t>(engine_.starredItemCount_++);
+    engine_.starOrder_[lastItem_] = static_cast<std::uint16_t>(engine_.starredItemCount_++);
 }
 
 // Called after "["; leaves `pattern` after the closing "]".

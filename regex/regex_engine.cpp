@@ -7,7 +7,7 @@ RegexEngine::RegexEngine()
       anchored_(0),
       hasBackReference_(false),
       starredItemCount_(0),
-      memoRowOfItem_{} {}
+      starOrder_{} {}
 
 int RegexEngine::execute(const char* text) { return search(text, !hasBackReference_); }
 

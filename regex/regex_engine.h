@@ -60,10 +60,11 @@ class RegexEngine {
     std::uint8_t anchored_;
 
     // Noted by compile for the matcher's memo: whether the program holds a back-reference,
-    // and the memo row of each starred item, indexed by the item's program position.
+    // how many starred items it has, and the place of each starred item in their order
+    // (0 for the first), indexed by the item's program position.
     bool hasBackReference_;
     std::size_t starredItemCount_;
-    std::uint16_t memoRowOfItem_[regex_program::kProgramArea];
+    std::uint16_t starOrder_[regex_program::kProgramArea];
 
     // One bit per (starred item, text position) whose try of the rest of the program
     // failed during the current execute; kept between calls so that its room is reused.

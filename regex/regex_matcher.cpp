@@ -7,10 +7,16 @@
 
 using namespace regex_program;
 
-// Walks one RegexEngine's program over one text. With the memo on, each starred item
-// remembers the text positions from which the rest of the program already failed. That
+// Walks one RegexEngine's program over one text. With the memo on, starred items
+// remember the text positions from which the rest of the program already failed. That
 // is sound only where no back-reference can see a capture: without back-references
 // the outcome of a try depends on nothing but its program and text positions.
+//
+// Only the starred items between the first and the last one keep a memo. The first is
+// reached once per start position, so its tries never repeat within one start, and the
+// tries of the last meet no further star; repetition of work multiplies only through
+// the items in between. Programs with fewer than three starred items, which includes
+// the usual wildcards, thus never pay for the memo, and their search stays polynomial.
 class RegexMatcher {
   public:
     RegexMatcher(RegexEngine& engine, const char* text, bool useMemo)
@@ -28,6 +34,10 @@ class RegexMatcher {
         return static_cast<signed char>(program_[item + 1]) - 1;
     }
 
+    bool hasMemoRow(std::size_t item) const {
+        const std::size_t order = engine_.starOrder_[item];
+        return order > 0 && order + 1 < engine_.starredItemCount_;
+    }
     std::size_t memoBit(std::size_t item, const char* position);
 
     RegexEngine& engine_;
@@ -133,7 +143,7 @@ int RegexMatcher::starredItem(const char* position, std::size_t item) {
         next += setLength(item);
     }
     for (const char* tryAt = runEnd;; --tryAt) {
-        if (!useMemo_) {
+        if (!useMemo_ || !hasMemoRow(item)) {
             if (const int result = advance(tryAt, next)) return result;
         } else {
             const std::size_t bit = memoBit(item, tryAt);
@@ -183,16 +193,17 @@ bool RegexMatcher::groupMatches(int group, const char* position) const {
     return false;
 }
 
-// The memo is set up when a starred item is first reached, so that a text rejected
-// before any star costs nothing; its room grows only when a longer text needs it.
+// The memo is set up when an item with a memo row is first reached, so that a text
+// rejected before costs nothing; its room grows only when a longer text needs it.
 std::size_t RegexMatcher::memoBit(std::size_t item, const char* position) {
     if (!memoReady_) {
         memoRowWidth_ = std::strlen(text_) + 1;
-        const std::size_t words = (engine_.starredItemCount_ * memoRowWidth_ + 63) / 64;
+        const std::size_t rows = engine_.starredItemCount_ - 2;
+        const std::size_t words = (rows * memoRowWidth_ + 63) / 64;
         if (engine_.failedTries_.size() < words) engine_.failedTries_.resize(words);
         std::fill_n(engine_.failedTries_.begin(), words, 0);
         memoReady_ = true;
     }
-    return engine_.memoRowOfItem_[item] * memoRowWidth_ +
+    return (engine_.starOrder_[item] - 1u) * memoRowWidth_ +
            static_cast<std::size_t>(position - text_);
 }
