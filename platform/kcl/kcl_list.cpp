@@ -11,10 +11,19 @@ kclList::~kclList() { removeAll(); }
 void kclList::append(kclObject* object) {
     if (object == nullptr) return;
     elements_.push_back(object);
-    positions_[object].push_back(std::prev(elements_.end()));
+    if (indexed_) positions_[object].push_back(std::prev(elements_.end()));
+}
+
+void kclList::buildIndex() {
+    positions_.reserve(elements_.size());
+    for (auto position = elements_.begin(); position != elements_.end(); ++position) {
+        positions_[*position].push_back(position);
+    }
+    indexed_ = true;
 }
 
 bool kclList::remove(const kclObject* object) {
+    if (!indexed_) buildIndex();
     auto found = positions_.find(object);
     if (found == positions_.end()) return false;
     std::vector<std::list<kclObject*>::iterator>& occurrences = found->second;
@@ -27,6 +36,7 @@ bool kclList::remove(const kclObject* object) {
 void kclList::removeAll() {
     elements_.clear();
     positions_.clear();
+    indexed_ = false;
 }
 
 kclIter* kclList::iterator() const { return new kclIter(elements_.begin(), elements_.end()); }

@@ -44,7 +44,8 @@ class kclIterPtr {
 
 // An ordered list of references to kclObjects. The list never owns, copies or destroys
 // its elements: removing an element only unlinks it. Insertion order is kept; the same
-// object may be listed more than once. Appending, counting and removal by identity take
+// object may be listed more than once. Appending and counting take constant time; the
+// first removal by identity indexes the list once, and every removal after it takes
 // constant time on average.
 class kclList {
   public:
@@ -72,8 +73,12 @@ class kclList {
     const_iterator end() const { return elements_.end(); }
 
   private:
+    void buildIndex();
+
     std::list<kclObject*> elements_;
     // Where each listed object stands, occurrences in list order, so that removal by
-    // identity needs no walk.
+    // identity needs no walk. Made by the first removal: most lists (a table being
+    // loaded) never have an element removed and so never pay for it.
     std::unordered_map<const kclObject*, std::vector<std::list<kclObject*>::iterator>> positions_;
+    bool indexed_ = false;
 };

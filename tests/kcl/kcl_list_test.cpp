@@ -49,6 +49,17 @@ TEST_F(KclListTest, KeepsInsertionOrderAndRemovesByIdentity) {
     EXPECT_FALSE(list.remove(&c));  // no longer listed
     list.append(&c);
     EXPECT_EQ(idsOf(list), (std::vector<int>{1, 2, 4, 3}));
+    // Elements appended after a removal are found by the next one.
+    EXPECT_TRUE(list.remove(&c));
+    EXPECT_TRUE(list.remove(&a));
+    EXPECT_EQ(idsOf(list), (std::vector<int>{2, 4}));
+
+    list.removeAll();
+    list.append(&d);
+    list.append(&b);
+    EXPECT_FALSE(list.remove(&a));
+    EXPECT_TRUE(list.remove(&b));
+    EXPECT_EQ(idsOf(list), (std::vector<int>{4}));
 }
 
 TEST_F(KclListTest, RemovesOnlyTheFirstOccurrenceOfAnObjectListedTwice) {
