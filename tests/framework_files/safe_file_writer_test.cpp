@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/framework_files/failing_sink.h"
@@ -82,6 +83,16 @@ TEST(SafeFileWriterTest, FailsWithoutATargetDirectoryOrOnADirectory) {
     EXPECT_FALSE(writeWhole(dir / "missing/propflow.txt", "x"));
     EXPECT_FALSE(writeWhole(dir.path(), "x"));
     EXPECT_EQ(dir.entryCount(), 0u);
+}
+
+TEST(SafeFileWriterTest, WritesThroughASymbolicLinkAndKeepsTheLink) {
+    TempDirectory dir;
+    std::string shared = dir.write("shared/propflow.txt", "old", 0640);
+    ASSERT_EQ(::symlink(shared.c_str(), (dir / "propflow.txt").c_str()), 0);
+    ASSERT_TRUE(writeWhole(dir.path() + "\\propflow.txt", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "propflow.txt"));
+    EXPECT_EQ(TempDirectory::read(shared), "new");
+    EXPECT_EQ(TempDirectory::mode(shared), 0640);
 }
 
 TEST(SafeFileWriterTest, AWriterGoneWithoutCommitLeavesTheTarget) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -23,6 +25,17 @@ TEST(CFileTest, OpensRegularFilesOnlyForReading) {
     EXPECT_TRUE(f.Write("xy", 2));
     f.Close();
     EXPECT_EQ(TempDirectory::read(dir / "new.txt"), "xy");
+}
+
+TEST(CFileTest, AFifoIsNotAFileAndDoesNotBlockTheOpen) {
+    TempDirectory dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    // A blocking open would wait for a writer for ever; the alarm ends such a run.
+    ::alarm(10);
+    CFile f;
+    EXPECT_FALSE(f.Open(dir / "fifo", CFile::modeRead | CFile::shareDenyNone));
+    EXPECT_EQ(OpenStdioFile(dir / "fifo", "r"), nullptr);
+    ::alarm(0);
 }
 
 TEST(CStdioFileTest, ReadsLinesEndingInLineFeedOrCarriageReturnLineFeed) {

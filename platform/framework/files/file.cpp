@@ -1,11 +1,11 @@
 #include "platform/framework/files/file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/framework/files/regular_file.h"
 #include "platform/framework/files/windows_path.h"
 
 CFile::~CFile() { Close(); }
@@ -18,20 +18,13 @@ bool CFile::Open(const std::string& path, unsigned flags) {
     } else if ((flags & modeWrite) != 0) {
         access = O_WRONLY;
     }
-    int openFlags = access | O_CLOEXEC;
+    int openFlags = access;
     if ((flags & modeCreate) != 0) {
         openFlags |= O_CREAT;
         if ((flags & modeNoTruncate) == 0) openFlags |= O_TRUNC;
     }
-    int fd = ::open(ResolveWindowsPath(path).c_str(), openFlags, 0666);
-    if (fd < 0) return false;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    fd_ = fd;
-    return true;
+    fd_ = OpenRegularFile(ResolveWindowsPath(path).c_str(), openFlags);
+    return fd_ >= 0;
 }
 
 std::size_t CFile::Read(void* buffer, std::size_t size) {

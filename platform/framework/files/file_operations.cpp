@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/framework/files/regular_file.h"
 #include "platform/framework/files/windows_path.h"
 
 namespace {
@@ -41,10 +42,10 @@ bool CreateDirectory(const std::string& path, const void*) {
 }
 
 bool CopyFile(const std::string& from, const std::string& to, bool failIfExists) {
-    int source = ::open(ResolveWindowsPath(from).c_str(), O_RDONLY | O_CLOEXEC);
+    int source = OpenRegularFile(ResolveWindowsPath(from).c_str(), O_RDONLY);
     if (source < 0) return false;
     struct stat sourceInfo {};
-    if (::fstat(source, &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) {
+    if (::fstat(source, &sourceInfo) != 0) {
         ::close(source);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -22,11 +23,31 @@ std::string directoryOf(const std::string& path) {
 
 std::string fileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// The permissions a newly created file gets: 0666 less the process's umask.
+// The permissions a newly created file gets: 0666 less the process's umask, read
+// without changing it (umask() would change it for every thread for a moment).
 mode_t defaultFileMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    unsigned mask = 022;
+    if (status != nullptr) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+        }
+        std::fclose(status);
+    }
+    return 0666 & ~static_cast<mode_t>(mask);
+}
+
+// A target that is a symbolic link is written through: the file it names is replaced,
+// and the link stays.
+std::string followLink(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return path;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
 }
 
 void syncDirectory(const std::string& directory) {
@@ -41,7 +62,7 @@ void syncDirectory(const std::string& directory) {
 }  // namespace
 
 SafeFileWriter::SafeFileWriter(std::string path, WriteFunction write)
-    : target_(ResolveWindowsPath(path)), write_(std::move(write)) {
+    : target_(followLink(ResolveWindowsPath(path))), write_(std::move(write)) {
     if (!write_) {
         write_ = [](int fd, const char* data, std::size_t size) { return ::write(fd, data, size); };
     }

@@ -14,7 +14,8 @@
 // destroyed without a commit, the temporary file is removed and the target is left
 // untouched. A target that exists but is read-only (no owner write permission) is
 // refused. A replaced target keeps its permission bits; a new one gets the default
-// permissions of a created file.
+// permissions of a created file. A target that is a symbolic link is written through:
+// the file it names is replaced and the link stays.
 class SafeFileWriter {
   public:
     // How bytes reach the temporary file: writes up to `size` bytes of `data` to `fd`
@@ -41,7 +42,7 @@ class SafeFileWriter {
     // Removes the temporary file; the target stays as it was.
     void discard();
 
-    // The resolved path of the target.
+    // The resolved path of the target (past a symbolic link).
     const std::string& targetPath() const { return target_; }
 
   private:

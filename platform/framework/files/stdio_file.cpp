@@ -1,9 +1,11 @@
 #include "platform/framework/files/stdio_file.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <string>
 
+#include "platform/framework/files/regular_file.h"
 #include "platform/framework/files/windows_path.h"
 
 std::FILE* OpenStdioFile(const std::string& path, const char* mode) {
@@ -12,13 +14,25 @@ std::FILE* OpenStdioFile(const std::string& path, const char* mode) {
     for (const char* c = mode; *c != '\0'; ++c) {
         if (*c != 't') cMode += *c;
     }
-    std::FILE* file = std::fopen(ResolveWindowsPath(path).c_str(), cMode.c_str());
-    if (file == nullptr) return nullptr;
-    struct stat info {};
-    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file);
-        return nullptr;
+    bool plus = cMode.find('+') != std::string::npos;
+    int flags = 0;
+    switch (cMode.empty() ? 'r' : cMode.front()) {
+        case 'r':
+            flags = plus ? O_RDWR : O_RDONLY;
+            break;
+        case 'w':
+            flags = (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+            break;
+        case 'a':
+            flags = (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+            break;
+        default:
+            return nullptr;
     }
+    int fd = OpenRegularFile(ResolveWindowsPath(path).c_str(), flags);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, cMode.c_str());
+    if (file == nullptr) ::close(fd);
     return file;
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+// Opens `path` (already resolved) with the open flags `flags`, and keeps the descriptor
+// only when it names a regular file. The open does not wait (a FIFO or a device at the
+// path would block a plain open) and the descriptor is returned in blocking mode.
+// Answers the descriptor, or -1.
+int OpenRegularFile(const char* path, int flags, unsigned mode = 0666);
