@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+// Saves the first modal dialog that opens as a PNG file once it has been shown and
+// painted, then presses Esc in it, so that the run ends as a Cancel.
+class ScreenshotTaker : public QObject {
+  public:
+    explicit ScreenshotTaker(QString file);
+
+    // Whether the picture was saved.
+    bool saved() const { return saved_; }
+
+  private:
+    void poll();
+
+    QString file_;
+    QTimer timer_;
+    int shownTicks_ = 0;
+    bool saved_ = false;
+};

@@ -1,0 +1,170 @@
+#include "setup_dialog/property_flow_setup_dialog.h"
+
+#include <string>
+
+#include "platform/framework/files/write_probe.h"
+#include "platform/framework/message_box.h"
+#include "platform/kcl/kcl_lib.h"
+#include "platform/kcl/kcl_list.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+// The modal results that OnProperties hands to the host: 1 after OK, 0 after Cancel.
+constexpr int kOkResult = 1;
+constexpr int kCancelResult = 0;
+
+constexpr const char* kOwnerChoices = "Comp\nFunction\nNet\nPin\n";
+constexpr GridColor kWhite{255, 255, 255};
+
+// Column widths in pixels: row numbers, Name, Owner, Drafton, Vantrel, Transfer.
+constexpr int kColumnWidths[] = {25, 170, 70, 65, 65, 65};
+constexpr const char* kColumnTitles[] = {"Name", "Owner", "Drafton", "Vantrel", "Transfer"};
+
+CGXStyle textHeader(const char* text) { return CGXStyle().SetValue(text); }
+
+CGXStyle checkBoxStyle() {
+    return CGXStyle()
+        .SetControl(GridControl::CheckBox)
+        .SetValueType(GridValueType::Number)
+        .SetHorizontalAlignment(GridHorizontalAlignment::Center)
+        .SetBackground(kWhite);
+}
+
+}  // namespace
+
+const AFX_MSGMAP_ENTRY PropertyFlowSetupDialog::_messageEntries[] = {
+    {IDC_SETUP_OK, AfxHandler(&PropertyFlowSetupDialog::OnOkButton)},
+    {IDC_SETUP_CANCEL, AfxHandler(&PropertyFlowSetupDialog::OnCancelButton)},
+    {IDC_SETUP_HELP, AfxHandler(&CWnd::OnHelp)},
+    {0, nullptr}};
+
+const AFX_MSGMAP PropertyFlowSetupDialog::messageMap = {
+    &PropertyFlowSetupDialog::_GetBaseMessageMap, PropertyFlowSetupDialog::_messageEntries};
+
+const AFX_MSGMAP* PropertyFlowSetupDialog::_GetBaseMessageMap() { return &CDialog::messageMap; }
+
+const AFX_MSGMAP* PropertyFlowSetupDialog::GetMessageMap() const { return &messageMap; }
+
+PropertyFlowSetupDialog::PropertyFlowSetupDialog(CWnd* parent)
+    : CDialog(IDD_PROPERTY_FLOW_SETUP, parent) {}
+
+PropertyFlowSetupDialog::~PropertyFlowSetupDialog() = default;
+
+void PropertyFlowSetupDialog::setWorkDirectory(const std::string& path) {
+    workDirectory = path;
+    projectDirectory = path + "\\..\\..\\..\\";
+}
+
+void PropertyFlowSetupDialog::DoDataExchange(CDataExchange*) {}
+
+bool PropertyFlowSetupDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    kclLib::init(false);
+
+    GetDlgItem(IDC_OWNER_FILTER)->SetWindowText("All");
+    GetDlgItem(IDC_TRANSFER_FILTER)->SetWindowText("All");
+    GetDlgItem(IDC_NAME_FILTER)->SetWindowText("*");
+    GetDlgItem(IDC_DELETE)->EnableWindow(false);
+
+    grid.SubclassDlgItem(IDC_PROPERTY_GRID, this);
+    grid.Initialize();
+    grid.EnableRangeSelection(true);
+    grid.EnableHeaderSort(true);
+
+    grid.SetRowCount(1);
+    grid.SetColCount(5);
+    // Row 1 becomes a header row below, so no data row is current at the start.
+    grid.SetCurrentCell(1, 1);
+    grid.SetPainting(false);
+    grid.SetColWidth(0, 0, kColumnWidths[0]);
+    grid.SetFrozenRows(1, 1);
+    grid.CoverCells(CGXRange(0, 3, 0, 4));
+
+    grid.WriteStyle(CGXRange(0, 0, 0, 2), textHeader(""));
+    grid.WriteStyle(CGXRange(0, 5), textHeader(""));
+    grid.WriteStyle(CGXRange(1, 0), textHeader(""));
+    grid.WriteStyle(CGXRange(0, 3, 0, 4), textHeader("Defined In"));
+    for (ROWCOL col = 1; col <= 5; ++col) {
+        grid.WriteStyle(CGXRange(1, col), textHeader(kColumnTitles[col - 1]));
+        grid.SetColWidth(col, col, kColumnWidths[col]);
+    }
+
+    fillGrid();
+    grid.SetPainting(true);
+    grid.Redraw();
+    return true;
+}
+
+void PropertyFlowSetupDialog::fillGrid() {
+    model.loadFlowFile(projectDirectory);
+
+    ROWCOL row = PropertyFlowGrid::kFirstDataRow;
+    for (kclList* list : {&model.transferEntries, &model.nonTransferEntries}) {
+        for (kclObject* object : *list) {
+            writeRow(*asEntry(object), row++);
+        }
+    }
+    if (row == PropertyFlowGrid::kFirstDataRow) {
+        PropFlowEntry* blank = model.newEntry();
+        blank->owner = PropertyOwner::Pin;
+        blank->transfer = 0;
+        model.pinEntries.append(blank);
+        writeRow(*blank, row);
+    }
+    grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
+}
+
+void PropertyFlowSetupDialog::writeRow(const PropFlowEntry& entry, ROWCOL row) {
+    grid.InsertRows(row, 1);
+    grid.WriteStyle(CGXRange(row, 1), CGXStyle()
+                                          .SetHorizontalAlignment(GridHorizontalAlignment::Left)
+                                          .SetVerticalAlignment(GridVerticalAlignment::Center)
+                                          .SetValueType(GridValueType::Text)
+                                          .SetValue(entry.name));
+    grid.WriteStyle(CGXRange(row, 2), CGXStyle()
+                                          .SetControl(GridControl::DropDownList)
+                                          .SetChoiceList(kOwnerChoices)
+                                          .SetValueType(GridValueType::Number)
+                                          .SetHorizontalAlignment(GridHorizontalAlignment::Center)
+                                          .SetValue(std::to_string(entry.owner)));
+    grid.WriteStyle(CGXRange(row, 3), checkBoxStyle());
+    grid.WriteInteger(CGXRange(row, 3), entry.definedInDrafton);
+    grid.WriteStyle(CGXRange(row, 4), checkBoxStyle());
+    grid.WriteInteger(CGXRange(row, 4), entry.definedInVantrel);
+    const bool bothTools = entry.definedInDrafton != 0 && entry.definedInVantrel != 0;
+    grid.WriteStyle(CGXRange(row, 5), checkBoxStyle().SetEnabled(bothTools));
+    grid.WriteInteger(CGXRange(row, 5), entry.transfer);
+}
+
+bool PropertyFlowSetupDialog::writeOrAsk(
+    const std::string& path,
+    bool (PropFlowModel::*writer)(std::string, SafeFileWriter::WriteFunction)) {
+    if (canWriteFile(path) && (model.*writer)(path, {})) {
+        return true;
+    }
+    const std::string question = "Cannot write file:\n    " + path + "\n\nContinue ?";
+    return AfxMessageBox(question, MB_YESNO) == IDYES;
+}
+
+void PropertyFlowSetupDialog::OnOkButton() {
+    const std::string extractPath = workDirectory + "\\" + "zodID.txt";
+    if (!writeOrAsk(extractPath, &PropFlowModel::writeExtractFile)) {
+        return;
+    }
+    const std::string flowPath = projectDirectory + "tqxsetup" + "\\" + "propflow.txt";
+    if (!writeOrAsk(flowPath, &PropFlowModel::saveFlowFile)) {
+        return;
+    }
+    EndDialog(kOkResult);
+}
+
+void PropertyFlowSetupDialog::OnCancelButton() { OnCancel(); }
+
+void PropertyFlowSetupDialog::OnCancel() {
+    if (unsavedChanges &&
+        AfxMessageBox("Unsaved Changes. Do you want to quit anyway?", MB_YESNO) != IDYES) {
+        return;
+    }
+    EndDialog(kCancelResult);
+}
