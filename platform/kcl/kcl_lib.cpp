@@ -1,9 +1,3 @@
 #include "platform/kcl/kcl_lib.h"
 
-namespace {
-bool libraryInitialized = false;
-}
-
-void kclLib::init(bool) { libraryInitialized = true; }
-
-bool kclLib::initialized() { return libraryInitialized; }
+void kclLib::init(bool) {}

@@ -2,10 +2,9 @@
 
 // Library-wide set-up of the container library.
 class kclLib {
-  public:
-    // Prepares the library; must run before any list is used. Calling it again is
-    // harmless. `debug` asks for extra checking, which this stand-in does not need.
+public:
+    // Prepares the library; callers run it before any list is used, and again whenever
+    // they like. `debug` asks for extra checking. This stand-in keeps no library-wide
+    // state, so there is nothing to prepare.
     static void init(bool debug);
-    // Whether init has run at least once.
-    static bool initialized();
 };

@@ -15,7 +15,14 @@ TEST(CFileTest, OpensRegularFilesOnlyForReading) {
     TempDirectory dir;
     std::string file = dir.write("a.txt", "abc");
     CFile f;
-    EXPECT_TRUE(f.Open(file, CFile::modeRead | CFile::shareDenyNone));
+    ASSERT_TRUE(f.Open(file, CFile::modeRead | CFile::shareDenyNone));
+    char bytes[8];
+    EXPECT_EQ(f.Read(bytes, 2), 2u);
+    EXPECT_EQ(std::string(bytes, 2), "ab");
+    std::string rest;
+    ASSERT_TRUE(f.ReadAll(rest));
+    EXPECT_EQ(rest, "c");
+    EXPECT_FALSE(f.Write("x", 1)) << "opened for reading only";
     EXPECT_FALSE(f.Open(dir.path(), CFile::modeRead | CFile::shareDenyNone))
         << "a directory is not a file";
     EXPECT_FALSE(f.IsOpen());

@@ -42,9 +42,6 @@ class SafeFileWriter {
     // Removes the temporary file; the target stays as it was.
     void discard();
 
-    // The resolved path of the target (past a symbolic link).
-    const std::string& targetPath() const { return target_; }
-
   private:
     bool flushBuffer();
 
