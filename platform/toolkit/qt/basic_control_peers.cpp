@@ -1,0 +1,183 @@
+#include "platform/toolkit/qt/basic_control_peers.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/framework/file_dialog.h"
+#include "platform/toolkit/qt/byte_text.h"
+#include "platform/toolkit/qt/dialog_window.h"
+
+namespace {
+
+// Controls marked as tab stops take the focus by Tab and by click; others only by click.
+void applyFocusPolicy(QWidget* widget, const CWnd& window) {
+    const bool tabStop = (window.GetStyle() & WindowStyle::TabStop) != 0;
+    widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+QWidget* makeButton(const CWnd& window, QWidget* parent) {
+    switch (window.GetKind()) {
+        case WindowKind::CheckBox:
+            return new QCheckBox(parent);
+        case WindowKind::RadioButton: {
+            auto* radio = new QRadioButton(parent);
+            radio->setAutoExclusive(false);
+            return radio;
+        }
+        default: {
+            auto* button = new QPushButton(parent);
+            // Enter is the dialog's: it presses the focused button or the default one.
+            button->setAutoDefault(false);
+            button->setDefault((window.GetStyle() & 0xF) == WindowStyle::ButtonDefPush);
+            return button;
+        }
+    }
+}
+
+// Sets a line edit's text from the window's bytes unless it already shows them, so that
+// the user's cursor stays where it is.
+void showText(QLineEdit* edit, const std::string& bytes) {
+    const QString text = bytesToDisplayText(bytes);
+    if (edit->text() != text) edit->setText(text);
+}
+
+}  // namespace
+
+EditBoxPeer::EditBoxPeer(CWnd& window, DialogWindow& dialog)
+    : ControlPeer(window, new QLineEdit(&dialog), dialog), edit_(static_cast<QLineEdit*>(widget_)) {
+    applyFocusPolicy(edit_, window);
+    QObject::connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        runUserAction([&] { window_.userSetText(displayTextToBytes(text)); });
+    });
+}
+
+void EditBoxPeer::syncText() { showText(edit_, window_.GetWindowText()); }
+
+ComboBoxPeer::ComboBoxPeer(CWnd& window, DialogWindow& dialog)
+    : ControlPeer(window, new QComboBox(&dialog), dialog),
+      combo_(static_cast<QComboBox*>(widget_)) {
+    applyFocusPolicy(combo_, window);
+    const bool withEditField = (window.GetStyle() & 0x3) == WindowStyle::ComboDropDown;
+    combo_->setEditable(withEditField);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    if (withEditField) {
+        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, this,
+                         [this](const QString& text) {
+                             runUserAction([&] { window_.userSetText(displayTextToBytes(text)); });
+                         });
+    }
+    QObject::connect(combo_, &QComboBox::activated, this,
+                     [this](int index) { runUserAction([&] { window_.userSelectItem(index); }); });
+}
+
+void ComboBoxPeer::syncText() {
+    if (combo_->isEditable()) {
+        showText(combo_->lineEdit(), window_.GetWindowText());
+        return;
+    }
+    const QString text = bytesToDisplayText(window_.GetWindowText());
+    combo_->setCurrentIndex(combo_->findText(text, Qt::MatchExactly));
+}
+
+void ComboBoxPeer::syncItems() {
+    QStringList items;
+    for (const std::string& item : window_.GetItems()) items.append(bytesToDisplayText(item));
+    QStringList shown;
+    for (int i = 0; i < combo_->count(); ++i) shown.append(combo_->itemText(i));
+    if (shown == items) return;
+    const QSignalBlocker blocker(combo_);
+    combo_->clear();
+    combo_->addItems(items);
+    syncText();
+}
+
+void ComboBoxPeer::syncGeometry() {
+    const CRect& rect = window_.GetPixelRect();
+    combo_->setGeometry(rect.left, rect.top, rect.Width(), combo_->sizeHint().height());
+}
+
+ButtonPeer::ButtonPeer(CWnd& window, DialogWindow& dialog)
+    : ControlPeer(window, makeButton(window, &dialog), dialog) {
+    applyFocusPolicy(widget_, window);
+    auto* button = static_cast<QAbstractButton*>(widget_);
+    QObject::connect(button, &QAbstractButton::clicked, this,
+                     [this] { runUserAction([&] { window_.userPress(); }); });
+}
+
+void ButtonPeer::syncText() {
+    static_cast<QAbstractButton*>(widget_)->setText(bytesToDisplayText(window_.GetWindowText()));
+}
+
+void ButtonPeer::syncCheck() {
+    auto* button = static_cast<QAbstractButton*>(widget_);
+    if (window_.GetKind() == WindowKind::PushButton) return;
+    button->setCheckable(true);
+    const bool checked = window_.GetCheck() != 0;
+    if (button->isChecked() != checked) button->setChecked(checked);
+}
+
+namespace {
+
+QWidget* makeStatic(const CWnd& window, QWidget* parent) {
+    if (window.GetKind() == WindowKind::GroupBox) {
+        auto* group = new QGroupBox(parent);
+        // Drawn behind the controls it frames; clicks go to them.
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return group;
+    }
+    return new QLabel(parent);
+}
+
+}  // namespace
+
+StaticControlPeer::StaticControlPeer(CWnd& window, DialogWindow& dialog)
+    : ControlPeer(window, makeStatic(window, &dialog), dialog) {
+    widget_->setFocusPolicy(Qt::NoFocus);
+}
+
+void StaticControlPeer::syncText() {
+    const QString text = bytesToDisplayText(window_.GetWindowText());
+    if (auto* group = qobject_cast<QGroupBox*>(widget_)) {
+        group->setTitle(text);
+    } else {
+        static_cast<QLabel*>(widget_)->setText(text);
+    }
+}
+
+ListBoxPeer::ListBoxPeer(CWnd& window, DialogWindow& dialog)
+    : ControlPeer(window, new QListWidget(&dialog), dialog),
+      list_(static_cast<QListWidget*>(widget_)) {
+    applyFocusPolicy(list_, window);
+    QObject::connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = list_->row(item);
+        runUserAction([&] { window_.userSelectItem(row); });
+    });
+    QObject::connect(list_, &QListWidget::itemActivated, this,
+                     [this](QListWidgetItem* item) { openItem(list_->row(item)); });
+}
+
+void ListBoxPeer::syncItems() {
+    QStringList items;
+    for (const std::string& item : window_.GetItems()) items.append(bytesToDisplayText(item));
+    QStringList shown;
+    for (int i = 0; i < list_->count(); ++i) shown.append(list_->item(i)->text());
+    if (shown == items) return;
+    const QSignalBlocker blocker(list_);
+    list_->clear();
+    list_->addItems(items);
+}
+
+void ListBoxPeer::openItem(int row) {
+    auto* fileDialog = dynamic_cast<CFileDialog*>(&dialog_.dialog());
+    if (fileDialog == nullptr || window_.GetDlgCtrlID() != lst2) return;
+    if (row < 0 || row >= static_cast<int>(window_.GetItems().size())) return;
+    const std::string directory = window_.GetItems()[static_cast<size_t>(row)];
+    runUserAction([&] { fileDialog->userOpenDirectory(directory); });
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+#include "platform/framework/wnd.h"
+
+class CDialog;
+class ControlPeer;
+
+// The on-screen window of a running framework dialog: a QDialog sized from the dialog's
+// client rectangle, in the dialog's font, holding one peer per child window in template
+// (tab) order.
+//
+// Keys and closing are the dialog's: Enter presses the focused push button or else the
+// dialog's default button (CDialog::userDefaultButton), Esc and the close box reach
+// CDialog::userCancel. Only EndModalLoop (through finish()) closes the window.
+class DialogWindow : public QDialog, public WindowPeer {
+    Q_OBJECT
+  public:
+    DialogWindow(CDialog& dialog, QWidget* parent);
+    ~DialogWindow() override;
+
+    CDialog& dialog() const { return dialog_; }
+    // The peer of `window` among this dialog's children, or null.
+    ControlPeer* peerOf(const CWnd& window) const;
+    QWidget* widgetOf(const CWnd& window) const;
+
+    // Ends the window's modal loop with `result`.
+    void finish(int result);
+
+    // Shows every child's state again: a user action may have changed windows other than
+    // the one acted on (the other radio buttons of a group, a button the handler enabled).
+    void syncAfterUserAction();
+
+    void WindowChanged(CWnd& window, WindowChange change) override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+  private:
+    void createPeers();
+    void syncOwnState();
+
+    CDialog& dialog_;
+    std::vector<std::unique_ptr<ControlPeer>> peers_;
+    bool finishing_ = false;
+};

@@ -1,0 +1,127 @@
+#include "platform/toolkit/qt/two_level_header_view.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+
+#include "platform/toolkit/qt/grid_input_router.h"
+#include "platform/toolkit/qt/grid_table_model.h"
+
+TwoLevelHeaderView::TwoLevelHeaderView(Qt::Orientation orientation, GridTableModel& model,
+                                       GridInputRouter& router, QWidget* parent)
+    : QHeaderView(orientation, parent), model_(model), router_(router) {
+    setSectionsClickable(false);
+    setSectionsMovable(false);
+    setHighlightSections(false);
+    setSortIndicatorShown(false);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setDefaultAlignment(orientation == Qt::Horizontal ? Qt::AlignCenter
+                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+int TwoLevelHeaderView::levelCount() const {
+    return orientation() == Qt::Horizontal ? model_.headerLevels() : 1;
+}
+
+int TwoLevelHeaderView::levelHeight() const { return kGridRowHeightPixels; }
+
+QSize TwoLevelHeaderView::sizeHint() const {
+    QSize hint = QHeaderView::sizeHint();
+    if (orientation() == Qt::Horizontal) hint.setHeight(levelHeight() * levelCount());
+    return hint;
+}
+
+void TwoLevelHeaderView::paintCell(QPainter* painter, const QRect& cellRect, const QRect& clip,
+                                   const QString& text, int section) const {
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = cellRect;
+    option.section = section;
+    option.text = text;
+    option.textAlignment = Qt::AlignCenter;
+    option.position = QStyleOptionHeader::Middle;
+    painter->save();
+    painter->setClipRect(clip);
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+}
+
+void TwoLevelHeaderView::paintSection(QPainter* painter, const QRect& rect,
+                                      int logicalIndex) const {
+    if (orientation() == Qt::Vertical) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    const int levels = levelCount();
+    const int height = levelHeight();
+    for (int level = 0; level < levels; ++level) {
+        const int top = rect.top() + level * height;
+        const int cellHeight = level == levels - 1 ? rect.bottom() - top + 1 : height;
+        const QRect clip(rect.left(), top, rect.width(), cellHeight);
+        int first = logicalIndex;
+        int last = logicalIndex;
+        model_.headerSpan(level, logicalIndex, first, last);
+        // A covered cell is drawn whole in every section it spans, each clipped to its own
+        // section, so that it reads as one cell with its text centred over all of them.
+        const int left = sectionViewportPosition(first);
+        const int right = sectionViewportPosition(last) + sectionSize(last);
+        const QRect cell(left, top, right - left, cellHeight);
+        paintCell(painter, cell, clip, model_.headerText(level, first), first);
+    }
+}
+
+bool TwoLevelHeaderView::gridCellAt(const QPoint& position, unsigned& row, unsigned& col) const {
+    const int section = logicalIndexAt(position);
+    if (section < 0) return false;
+    if (orientation() == Qt::Vertical) {
+        row = model_.gridRow(section);
+        col = 0;
+        return true;
+    }
+    const int level = std::clamp(position.y() / levelHeight(), 0, levelCount() - 1);
+    row = static_cast<unsigned>(level);
+    col = model_.gridCol(section);
+    return true;
+}
+
+QPoint TwoLevelHeaderView::centreOf(int level, int section) const {
+    const int x = sectionViewportPosition(section) + sectionSize(section) / 2;
+    if (orientation() == Qt::Vertical) return QPoint(width() / 2, x);
+    return QPoint(x, level * levelHeight() + levelHeight() / 2);
+}
+
+void TwoLevelHeaderView::mousePressEvent(QMouseEvent* event) {
+    unsigned row = 0;
+    unsigned col = 0;
+    if (gridCellAt(event->position().toPoint(), row, col))
+        router_.press(row, col, *event, *viewport());
+    event->accept();
+}
+
+void TwoLevelHeaderView::mouseReleaseEvent(QMouseEvent* event) {
+    unsigned row = 0;
+    unsigned col = 0;
+    if (gridCellAt(event->position().toPoint(), row, col))
+        router_.release(row, col, *event, *viewport());
+    event->accept();
+}
+
+void TwoLevelHeaderView::mouseDoubleClickEvent(QMouseEvent* event) {
+    unsigned row = 0;
+    unsigned col = 0;
+    if (gridCellAt(event->position().toPoint(), row, col)) {
+        router_.doubleClick(row, col, *event, *viewport());
+    }
+    event->accept();
+}
+
+void TwoLevelHeaderView::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void TwoLevelHeaderView::contextMenuEvent(QContextMenuEvent* event) {
+    // Right clicks arrive as mouse releases; the platform's context-menu event would
+    // report the same click twice.
+    event->accept();
+}

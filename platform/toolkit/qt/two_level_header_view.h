@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QHeaderView>
+
+class GridTableModel;
+class GridInputRouter;
+
+// The height of every grid row on screen, header rows included: the height the grid
+// assumes when it decides which scroll bars it needs, so that its requests fit the view.
+inline constexpr int kGridRowHeightPixels = 20;
+
+// The grid's header areas. Horizontal: the grid's header rows (rows 0 and 1), one level
+// each, drawn over the columns of the view with the grid's covered header cells drawn as
+// one cell ("Defined In" over two columns). Vertical: the grid's column 0 (the row
+// numbers), whose values the model hands out as vertical header data.
+//
+// The headers do no sorting, moving or selecting of their own: every mouse action on a
+// header cell goes to the grid through the router, as an action on that grid cell.
+class TwoLevelHeaderView : public QHeaderView {
+    Q_OBJECT
+  public:
+    TwoLevelHeaderView(Qt::Orientation orientation, GridTableModel& model, GridInputRouter& router,
+                       QWidget* parent = nullptr);
+
+    // Grid row and column of the header cell under `position` (viewport coordinates);
+    // false outside every section.
+    bool gridCellAt(const QPoint& position, unsigned& row, unsigned& col) const;
+
+    // Centre of the header cell (level, section) in viewport coordinates; for tests
+    // and tools that aim at a header cell.
+    QPoint centreOf(int level, int section) const;
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    int levelCount() const;
+    int levelHeight() const;
+    void paintCell(QPainter* painter, const QRect& cellRect, const QRect& clip, const QString& text,
+                   int section) const;
+
+    GridTableModel& model_;
+    GridInputRouter& router_;
+};
