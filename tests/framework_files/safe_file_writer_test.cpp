@@ -64,6 +64,7 @@ TEST(SafeFileWriterTest, AFailureMakesEveryLaterWriteAndTheCommitFail) {
     SafeFileWriter writer(dir / "f.txt", failingAfter(0));
     ASSERT_TRUE(writer.open());
     EXPECT_FALSE(writer.write(bigText()));
+    EXPECT_EQ(dir.entryCount(), 0u) << "the temporary file goes with the failure";
     EXPECT_FALSE(writer.write("x"));
     EXPECT_FALSE(writer.commit());
     EXPECT_EQ(dir.entryCount(), 0u);

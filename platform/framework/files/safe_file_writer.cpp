@@ -81,10 +81,8 @@ bool SafeFileWriter::open() {
             failed_ = true;
             return false;
         }
-        targetExists_ = true;
         targetMode_ = info.st_mode & 07777;
     } else {
-        targetExists_ = false;
         targetMode_ = defaultFileMode();
     }
     std::string pattern = directoryOf(target_) + "/." + fileNameOf(target_) + ".XXXXXX";
@@ -105,8 +103,9 @@ bool SafeFileWriter::write(std::string_view bytes) {
         return false;
     }
     buffer_.append(bytes);
-    if (buffer_.size() >= bufferLimit) return flushBuffer();
-    return true;
+    if (buffer_.size() < bufferLimit || flushBuffer()) return true;
+    discard();
+    return false;
 }
 
 bool SafeFileWriter::flushBuffer() {

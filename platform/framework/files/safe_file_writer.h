@@ -51,6 +51,5 @@ class SafeFileWriter {
     std::string buffer_;
     int fd_ = -1;
     bool failed_ = false;
-    bool targetExists_ = false;
     mode_t targetMode_ = 0;
 };
