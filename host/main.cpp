@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     }
     QApplication qtApplication(argc, argv);
     QtToolkit toolkit;
+    SetToolkit(&toolkit);
     QtHelpViewer helpViewer;
     HostApplication application(helpViewer, installedHelpDirectory(executable));
 
