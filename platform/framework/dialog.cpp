@@ -160,13 +160,13 @@ int CDialog::GetCheckedRadioButton(int firstId, int lastId) const {
 }
 
 void CDialog::userCommand(unsigned id) {
-    if (m_created) OnCmdMsg(id);
+    if (m_created && !m_ended) OnCmdMsg(id);
 }
 
 void CDialog::userCancel() { userCommand(static_cast<unsigned>(IDCANCEL)); }
 
 void CDialog::userDefaultButton() {
-    if (!m_created) return;
+    if (!m_created || m_ended) return;
     auto it = std::find_if(m_children.begin(), m_children.end(),
                            [](const CWnd* child) { return IsDefaultPushButton(*child); });
     if (it == m_children.end()) {

@@ -68,6 +68,7 @@ class CDialog : public CWnd {
     int GetFontSize() const { return m_fontSize; }
 
     // --- User entry points (toolkits only); posted tasks run after each, in the toolkit.
+    // Ignored unless the dialog is running and not yet ended.
     // The command of `id` (a menu item, a control) reaches the message map.
     void userCommand(unsigned id);
     // Esc or the close box: the IDCANCEL command, so an overridden OnCancel runs.

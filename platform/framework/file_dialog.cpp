@@ -117,7 +117,8 @@ int CFileDialog::DoModal() {
 }
 
 void CFileDialog::RunLoop() {
-    if (Toolkit* toolkit = GetToolkit()) m_fileDialogResult = toolkit->RunFileDialog(*this);
+    // The toolkit runs the modal loop of the older dialog; the result is EndDialog's.
+    if (Toolkit* toolkit = GetToolkit()) toolkit->RunFileDialog(*this);
 }
 
 bool CFileDialog::OnInitDialog() {

@@ -106,5 +106,4 @@ class CFileDialog : public CDialog {
     std::string m_initialFileName;
     std::vector<FileFilter> m_filters;
     std::string m_pathName;
-    int m_fileDialogResult = IDCANCEL;
 };

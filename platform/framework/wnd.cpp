@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "platform/framework/dialog.h"
 #include "platform/framework/live_windows.h"
 #include "platform/framework/message_box.h"
 #include "platform/framework/text.h"
@@ -295,15 +296,25 @@ void CWnd::OnHelp() {
     app->WinHelp(0, HELP_INDEX);
 }
 
-bool CWnd::userSetText(std::string_view text) {
+bool CWnd::IsUserReachable() const {
     if (!m_created || !m_enabled || !m_visible) return false;
+    // Input that arrives between EndDialog and the end of the modal loop is dropped, so
+    // that a second click cannot run a handler of a dialog that has finished.
+    const auto* dialog = m_parent != nullptr && m_parent->IsKindOf(&CDialog::classCDialog)
+                             ? static_cast<const CDialog*>(m_parent)
+                             : nullptr;
+    return dialog == nullptr || !dialog->IsEnded();
+}
+
+bool CWnd::userSetText(std::string_view text) {
+    if (!IsUserReachable()) return false;
     if (m_kind != WindowKind::Edit && m_kind != WindowKind::ComboBox) return false;
     m_text = std::string(text);
     return true;
 }
 
 bool CWnd::userSelectItem(int index) {
-    if (!m_created || !m_enabled || !m_visible) return false;
+    if (!IsUserReachable()) return false;
     if (m_kind != WindowKind::ComboBox && m_kind != WindowKind::ListBox) return false;
     if (index < 0 || index >= GetCount()) return false;
     m_text = m_items[static_cast<std::size_t>(index)];
@@ -312,7 +323,7 @@ bool CWnd::userSelectItem(int index) {
 
 bool CWnd::userSetCheck(int state) {
     if (m_kind == WindowKind::CheckBox) {
-        if ((state != 0) == (m_check != 0)) return m_created && m_enabled && m_visible;
+        if ((state != 0) == (m_check != 0)) return IsUserReachable();
         return userPress();
     }
     if (m_kind == WindowKind::RadioButton && state != 0) return userPress();
@@ -320,7 +331,7 @@ bool CWnd::userSetCheck(int state) {
 }
 
 bool CWnd::userPress() {
-    if (!m_created || !m_enabled || !m_visible) return false;
+    if (!IsUserReachable()) return false;
     switch (m_kind) {
         case WindowKind::PushButton:
             break;

@@ -189,7 +189,8 @@ class CWnd : public CCmdTarget {
 
     // --- User entry points (toolkits only) ----------------------------------------------
     // Each answers false and does nothing when the window is not created, disabled or
-    // hidden, or is not of a kind the action applies to.
+    // hidden, belongs to a dialog that has already been ended, or is not of a kind the
+    // action applies to.
     // The user typed into an edit box or combo box field: the text is now `text`.
     bool userSetText(std::string_view text);
     // The user picked item `index` of a combo box's list: the text becomes that item.
@@ -234,6 +235,8 @@ class CWnd : public CCmdTarget {
     WindowPeer* m_peer = nullptr;
 
   private:
+    // Whether the user can act on this window now (see the user entry points).
+    bool IsUserReachable() const;
     // Checks this radio button and unchecks the automatic radio buttons of its group.
     void CheckInGroup();
 };

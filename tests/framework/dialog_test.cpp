@@ -83,6 +83,21 @@ TEST_F(DialogTest, LastEndDialogWins) {
     EXPECT_EQ(dialog.DoModal(), 7);
 }
 
+TEST_F(DialogTest, UserInputBetweenEndDialogAndTheEndOfTheLoopIsDropped) {
+    TestDialog dialog;
+    toolkit.onDialog(kTestDialogId, [](ScriptedDialog& user) {
+        user.dialog().EndDialog(IDOK);
+        // A real toolkit may still deliver clicks until its loop returns.
+        EXPECT_FALSE(user.window(kRunButton)->userPress());
+        EXPECT_FALSE(user.window(kNameEdit)->userSetText("late"));
+        user.dialog().userCommand(kRunButton);
+        user.dialog().userCancel();
+        user.dialog().userDefaultButton();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(dialog.events.empty());
+}
+
 TEST_F(DialogTest, EndDialogDuringInitialisationEndsBeforeTheDialogShows) {
     struct EndsAtOnce : TestDialog {
         bool OnInitDialog() override {
