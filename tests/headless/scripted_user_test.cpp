@@ -68,20 +68,24 @@ TEST_F(ScriptedUserTest, ScriptsAreMatchedByTemplateInOrderOfOpening) {
 TEST_F(ScriptedUserTest, MessageBoxWithoutFittingAnswerIsAFailureAnsweredWithTheFirstButton) {
     struct Case {
         unsigned type;
-        bool queueAnswer;
-        int queued;
+        int queued;     // 0: none
+        int otherwise;  // answerEveryOtherMessageBox; 0: not set
         int expected;
         const char* failure;  // null: none
     };
     const Case cases[] = {
-        {MB_YESNO, false, 0, IDYES, "unexpected message box: \"question\""},
-        {MB_OK | MB_ICONEXCLAMATION, false, 0, IDOK, "unexpected message box: \"question\""},
-        {MB_OK, true, IDYES, IDOK, "message box \"question\" has no button 6"},
-        {MB_YESNO, true, IDNO, IDNO, nullptr},
+        {MB_YESNO, 0, 0, IDYES, "unexpected message box: \"question\""},
+        {MB_OK | MB_ICONEXCLAMATION, 0, 0, IDOK, "unexpected message box: \"question\""},
+        {MB_OK, IDYES, 0, IDOK, "message box \"question\" has no button 6"},
+        {MB_YESNO, IDNO, 0, IDNO, nullptr},
+        {MB_YESNO, 0, IDNO, IDNO, nullptr},       // the standing answer
+        {MB_YESNO, IDYES, IDNO, IDYES, nullptr},  // a queued answer comes first
+        {MB_OK, 0, IDNO, IDOK, "unexpected message box: \"question\""},  // not a button
     };
     for (const Case& c : cases) {
         HeadlessToolkit local;
-        if (c.queueAnswer) local.answerMessageBox(c.queued);
+        if (c.queued != 0) local.answerMessageBox(c.queued);
+        if (c.otherwise != 0) local.answerEveryOtherMessageBox(c.otherwise);
         EXPECT_EQ(AfxMessageBox("question", c.type), c.expected) << c.type;
         const std::vector<std::string> failures =
             c.failure ? std::vector<std::string>{c.failure} : std::vector<std::string>{};

@@ -140,7 +140,10 @@ void HeadlessToolkit::EndModalLoop(CDialog&) {
 int HeadlessToolkit::MessageBox(CWnd*, const std::string& text, const std::string& caption,
                                 unsigned type) {
     int answer = FirstButton(type);
-    if (messageBoxAnswers_.empty()) {
+    if (messageBoxAnswers_.empty() && defaultMessageBoxAnswer_ &&
+        IsButtonOf(type, *defaultMessageBoxAnswer_)) {
+        answer = *defaultMessageBoxAnswer_;
+    } else if (messageBoxAnswers_.empty()) {
         recordFailure("unexpected message box: \"" + text + "\"");
     } else if (!IsButtonOf(type, messageBoxAnswers_.front())) {
         recordFailure("message box \"" + text + "\" has no button " +

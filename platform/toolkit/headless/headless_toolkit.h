@@ -38,6 +38,9 @@ class HeadlessToolkit : public Toolkit {
     void onDialog(unsigned templateId, DialogScript script);
     // The next message box is answered with IDOK, IDYES or IDNO.
     void answerMessageBox(int answer);
+    // Every message box found with no queued answer is answered with `answer` (when it is
+    // one of its buttons) instead of being a failure.
+    void answerEveryOtherMessageBox(int answer) { defaultMessageBoxAnswer_ = answer; }
     // The next file dialog (Explorer style) is confirmed with `path`, or cancelled.
     void answerFileDialog(std::string path);
     void cancelFileDialog();
@@ -83,6 +86,7 @@ class HeadlessToolkit : public Toolkit {
     Toolkit* previous_;
     std::deque<QueuedScript> scripts_;
     std::deque<int> messageBoxAnswers_;
+    std::optional<int> defaultMessageBoxAnswer_;
     std::deque<std::optional<std::string>> fileAnswers_;
     std::deque<unsigned> menuAnswers_;
     std::deque<std::function<void()>> posted_;
