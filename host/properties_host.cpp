@@ -9,8 +9,8 @@
 namespace {
 
 // The exported member function, called as the platform's C++ ABI calls a non-virtual
-// member: the object is the first argument.
-using OnPropertiesFunction = int (*)(CZodIdPsClass*, const std::string&);
+// member: the address of the whole object is the first argument.
+using OnPropertiesFunction = int (*)(void*, const std::string&);
 
 }  // namespace
 
@@ -31,7 +31,9 @@ PropertiesOutcome callOnProperties(const ModuleLibrary& module, const std::strin
         outcome.error = "the module cannot create a CZodIdPsClass";
         return outcome;
     }
-    outcome.result = onProperties(static_cast<CZodIdPsClass*>(object.get()), workDirectory);
+    // The most derived object, found through the object's own virtual table: the host
+    // knows the class only by its record.
+    outcome.result = onProperties(dynamic_cast<void*>(object.get()), workDirectory);
     outcome.called = true;
     return outcome;
 }

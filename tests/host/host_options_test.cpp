@@ -14,6 +14,14 @@ struct OptionsCase {
     std::string error;
 };
 
+void PrintTo(const OptionsCase& c, std::ostream* out) {
+    *out << "{";
+    for (const std::string& argument : c.arguments) {
+        *out << " '" << argument << "'";
+    }
+    *out << " }";
+}
+
 class HostOptionsParsing : public ::testing::TestWithParam<OptionsCase> {};
 
 TEST_P(HostOptionsParsing, ReadsTheCommandLine) {

@@ -14,6 +14,8 @@ struct DirectoryCase {
     const char* resolvedTable;  // where projectDirectory + "tqxsetup/propflow.txt" lands
 };
 
+void PrintTo(const DirectoryCase& c, std::ostream* out) { *out << "'" << c.workDirectory << "'"; }
+
 class ProjectDirectory : public ::testing::TestWithParam<DirectoryCase> {};
 
 TEST_P(ProjectDirectory, ClimbsThreeLevelsOnTheText) {
