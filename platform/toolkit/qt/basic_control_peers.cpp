@@ -159,8 +159,12 @@ ListBoxPeer::ListBoxPeer(CWnd& window, DialogWindow& dialog)
         const int row = list_->row(item);
         runUserAction([&] { window_.userSelectItem(row); });
     });
-    QObject::connect(list_, &QListWidget::itemActivated, this,
-                     [this](QListWidgetItem* item) { openItem(list_->row(item)); });
+    // Opening refills the list, which must not happen inside the list's own signal.
+    QObject::connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const int row = list_->row(item);
+        QMetaObject::invokeMethod(
+            this, [this, row] { openItem(row); }, Qt::QueuedConnection);
+    });
 }
 
 void ListBoxPeer::syncItems() {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/framework/dialog.h"
 #include "platform/toolkit/qt/dialog_window.h"
 
 ControlPeer::ControlPeer(CWnd& window, QWidget* widget, DialogWindow& dialog)
@@ -66,7 +67,9 @@ void ControlPeer::syncVisibility() {
     // with the controls it does not want) is hidden, so that it cannot take the focus.
     const CRect& rect = window_.GetPixelRect();
     const QRect placed(rect.left, rect.top, rect.Width(), rect.Height());
-    const QRect client(QPoint(0, 0), dialog_.size());
+    CRect clientRect;
+    dialog_.dialog().GetClientRect(&clientRect);
+    const QRect client(0, 0, clientRect.Width(), clientRect.Height());
     widget_->setVisible(window_.IsWindowVisible() && placed.intersects(client));
 }
 

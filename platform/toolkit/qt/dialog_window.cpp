@@ -15,8 +15,8 @@ DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent)
       dialog_(dialog) {
     setModal(true);
     setFont(dialogFont(dialog.GetFontName(), dialog.GetFontSize()));
-    createPeers();
     syncOwnState();
+    createPeers();
     dialog_.SetPeer(this);
 }
 

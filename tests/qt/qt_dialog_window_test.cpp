@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+#include "platform/toolkit/qt/control_peer.h"
+#include "platform/toolkit/qt/help_window.h"
+#include "qt_test_support.h"
+
+namespace {
+
+using namespace qt_test;
+
+template <class Widget>
+Widget* widgetOf(DialogWindow& window, int id) {
+    const CWnd* child = window.dialog().GetDlgItem(id);
+    return child != nullptr ? qobject_cast<Widget*>(window.widgetOf(*child)) : nullptr;
+}
+
+TEST(QtDialogWindow, PlacesControlsFromDialogUnitsInTemplateTabOrder) {
+    TestDialog dialog;
+    runWithScript(dialog, [&](DialogWindow& window) {
+        EXPECT_EQ(window.windowTitle(), "Qt Toolkit Test");
+        CRect client;
+        dialog.GetClientRect(&client);
+        EXPECT_EQ(window.size(), QSize(client.Width(), client.Height()));
+        auto* name = widgetOf<QLineEdit>(window, kNameEdit);
+        ASSERT_NE(name, nullptr);
+        const CRect expected = DialogUnitsToPixels(DialogUnitRect{32, 6, 70, 14});
+        EXPECT_EQ(name->geometry(),
+                  QRect(expected.left, expected.top, expected.Width(), expected.Height()));
+        // Tab goes through the tab stops in template order.
+        auto* owner = widgetOf<QComboBox>(window, kOwnerCombo);
+        auto* apply = widgetOf<QPushButton>(window, kApplyButton);
+        EXPECT_EQ(name->nextInFocusChain(), owner);
+        EXPECT_TRUE(apply->isDefault());
+        EXPECT_EQ(widgetOf<QPushButton>(window, kBrowseButton)->text(), "&Browse...");
+        // The group box lies behind the radio buttons it frames and takes no clicks.
+        auto* group = widgetOf<QGroupBox>(window, kGroupBox);
+        ASSERT_NE(group, nullptr);
+        EXPECT_TRUE(group->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(window.childAt(widgetOf<QRadioButton>(window, kSecondRadio)->geometry().center()),
+                  widgetOf<QRadioButton>(window, kSecondRadio));
+        // The sorted combo box shows the items in the framework's order.
+        QStringList items;
+        for (int i = 0; i < owner->count(); ++i) items << owner->itemText(i);
+        EXPECT_EQ(items, (QStringList{"Comp", "Net", "Pin"}));
+    });
+}
+
+TEST(QtDialogWindow, TypedTextReachesTheWindowAndEnterPressesTheDefaultButton) {
+    TestDialog dialog;
+    runWithScript(dialog, [&](DialogWindow& window) {
+        auto* name = widgetOf<QLineEdit>(window, kNameEdit);
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, "cost");
+        EXPECT_EQ(dialog.GetDlgItem(kNameEdit)->GetWindowText(), "cost");
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(dialog.applyCount, 1);
+        // The handler's upper-cased text is shown, and not taken as typing.
+        EXPECT_EQ(name->text(), "COST");
+        EXPECT_EQ(dialog.GetDlgItem(kNameEdit)->GetWindowText(), "COST");
+        // The combo box's edit field and list reach the window too.
+        auto* owner = widgetOf<QComboBox>(window, kOwnerCombo);
+        QTest::keyClicks(owner->lineEdit(), "Fun");
+        EXPECT_EQ(dialog.GetDlgItem(kOwnerCombo)->GetWindowText(), "Fun");
+        QTest::keyClick(owner->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(dialog.applyCount, 2);
+        EXPECT_EQ(owner->count(), 3);  // Enter added no item
+    });
+}
+
+TEST(QtDialogWindow, RadioGroupFollowsTheFrameworkAndCodeChangesSendNoCommand) {
+    TestDialog dialog;
+    runWithScript(dialog, [&](DialogWindow& window) {
+        auto* one = widgetOf<QRadioButton>(window, kFirstRadio);
+        auto* two = widgetOf<QRadioButton>(window, kSecondRadio);
+        QTest::mouseClick(one, Qt::LeftButton);
+        QTest::mouseClick(two, Qt::LeftButton);
+        EXPECT_EQ(dialog.radioCommands, 2);
+        EXPECT_EQ(dialog.GetCheckedRadioButton(kFirstRadio, kSecondRadio), kSecondRadio);
+        EXPECT_FALSE(one->isChecked());
+        EXPECT_TRUE(two->isChecked());
+        dialog.CheckRadioButton(kFirstRadio, kSecondRadio, kFirstRadio);
+        EXPECT_TRUE(one->isChecked());
+        EXPECT_FALSE(two->isChecked());
+        EXPECT_EQ(dialog.radioCommands, 2);
+        // A disabled button shows disabled and ignores the user.
+        dialog.GetDlgItem(kApplyButton)->EnableWindow(false);
+        auto* apply = widgetOf<QPushButton>(window, kApplyButton);
+        EXPECT_FALSE(apply->isEnabled());
+        QTest::mouseClick(apply, Qt::LeftButton);
+        EXPECT_EQ(dialog.applyCount, 0);
+    });
+}
+
+// Esc and the close box ask the dialog's OnCancel, which ends it.
+TEST(QtDialogWindow, EscAndTheCloseBoxReachOnCancel) {
+    const std::pair<const char*, std::function<void(DialogWindow&)>> cases[] = {
+        {"Esc", [](DialogWindow& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
+        {"close box", [](DialogWindow& window) { window.close(); }},
+    };
+    for (const auto& [probe, action] : cases) {
+        TestDialog dialog;
+        bool endedByAction = false;
+        const int result = runWithScript(dialog, [&](DialogWindow& window) {
+            action(window);
+            endedByAction = dialog.IsEnded();
+        });
+        EXPECT_TRUE(endedByAction) << probe;
+        EXPECT_EQ(dialog.cancelCount, 1) << probe;
+        EXPECT_EQ(result, IDCANCEL) << probe;
+    }
+}
+
+// A message box shows the caption, text, icon and buttons given, and answers the button
+// the user clicked.
+TEST(QtDialogWindow, MessageBoxesAnswerTheClickedButton) {
+    struct BoxCase {
+        const char* probe;
+        unsigned type;
+        QString click;
+        int answer;
+        QMessageBox::Icon icon;
+        int buttons;
+    };
+    const BoxCase cases[] = {
+        {"Yes/No, no icon, No", MB_YESNO, "No", IDNO, QMessageBox::NoIcon, 2},
+        {"Yes/No, Yes", MB_YESNO, "Yes", IDYES, QMessageBox::NoIcon, 2},
+        {"warning with OK", MB_OK | MB_ICONEXCLAMATION, "OK", IDOK, QMessageBox::Warning, 1},
+    };
+    for (const BoxCase& c : cases) {
+        TestDialog dialog;
+        runWithScript(dialog, [&](DialogWindow& window) {
+            QString caption;
+            QString text;
+            QMessageBox::Icon icon = QMessageBox::Critical;
+            int buttons = 0;
+            whenModalOpens(&window, [&](QWidget& top) {
+                auto* box = qobject_cast<QMessageBox*>(&top);
+                if (box == nullptr) {
+                    top.close();
+                    return;
+                }
+                caption = box->windowTitle();
+                text = box->text();
+                icon = box->icon();
+                buttons = static_cast<int>(box->buttons().size());
+                EXPECT_TRUE(clickButton(*box, c.click)) << c.probe;
+            });
+            const int answer =
+                dialog.MessageBox("Cannot write file:\n    C:\\x\n\nContinue ?", nullptr, c.type);
+            EXPECT_EQ(answer, c.answer) << c.probe;
+            EXPECT_EQ(caption, kAppName) << c.probe;
+            EXPECT_EQ(text, "Cannot write file:\n    C:\\x\n\nContinue ?") << c.probe;
+            EXPECT_EQ(icon, c.icon) << c.probe;
+            EXPECT_EQ(buttons, c.buttons) << c.probe;
+        });
+    }
+}
+
+// The Explorer-style file dialog starts in the given directory with the given filter and
+// answers the file the user picked; Cancel answers IDCANCEL.
+TEST(QtDialogWindow, ExplorerFileDialogIsAnsweredByClicks) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    for (const char* name : {"zodID.txt", "notes.txt", "design.dat"}) {
+        QFile file(directory.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const bool confirm : {true, false}) {
+        TestDialog dialog;
+        dialog.browseStartDirectory = directory.path().toStdString();
+        runWithScript(dialog, [&](DialogWindow& window) {
+            QStringList filters;
+            QString shownDirectory;
+            whenModalOpens(&window, [&](QWidget& top) {
+                auto* chooser = qobject_cast<QFileDialog*>(&top);
+                if (chooser == nullptr) {
+                    top.close();
+                    return;
+                }
+                filters = chooser->nameFilters();
+                shownDirectory = chooser->directory().absolutePath();
+                if (!confirm) {
+                    EXPECT_TRUE(clickButton(*chooser, "Cancel"));
+                    return;
+                }
+                auto* nameField = chooser->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(nameField, nullptr);
+                nameField->clear();
+                QTest::keyClicks(nameField, "zodID.txt");
+                EXPECT_TRUE(clickButton(*chooser, "Open"));
+            });
+            QTest::mouseClick(widgetOf<QPushButton>(window, kBrowseButton), Qt::LeftButton);
+            EXPECT_EQ(filters, QStringList{"zodID Files (*.txt)"});
+            EXPECT_EQ(shownDirectory, QDir(directory.path()).absolutePath());
+        });
+        if (confirm) {
+            EXPECT_EQ(dialog.browseResult, IDOK);
+            EXPECT_EQ(dialog.browsedPath, directory.filePath("zodID.txt").toStdString());
+        } else {
+            EXPECT_EQ(dialog.browseResult, IDCANCEL);
+            EXPECT_TRUE(dialog.browsedPath.empty());
+        }
+    }
+}
+
+// The directory chooser shows only its directory list, the label and the buttons; the
+// answer is the directory last opened there, and the current directory comes back after.
+TEST(QtDialogWindow, DirectoryChooserAnswersTheDirectoryLastOpened) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    ASSERT_TRUE(QDir(directory.path()).mkpath("alpha/inner"));
+    ASSERT_TRUE(QDir(directory.path()).mkpath("beta"));
+    const std::string before = std::filesystem::current_path().string();
+    TestDialog dialog;
+    dialog.directoryStart = directory.path().toStdString();
+    runWithScript(dialog, [&](DialogWindow& window) {
+        QString caption;
+        QString label;
+        bool fileListShown = true;
+        bool nameFieldShown = true;
+        whenModalOpens(&window, [&](QWidget& top) {
+            auto* chooser = qobject_cast<DialogWindow*>(&top);
+            if (chooser == nullptr) {
+                top.close();
+                return;
+            }
+            caption = chooser->windowTitle();
+            CWnd& chooserDialog = chooser->dialog();
+            if (const CWnd* unnumbered = chooserDialog.GetDlgItem(-1)) {
+                if (auto* shown = qobject_cast<QLabel*>(chooser->widgetOf(*unnumbered))) {
+                    label = shown->isVisible() ? shown->text() : QString();
+                }
+            }
+            fileListShown = chooser->widgetOf(*chooserDialog.GetDlgItem(lst1))->isVisible();
+            nameFieldShown = chooser->widgetOf(*chooserDialog.GetDlgItem(edt1))->isVisible();
+            auto* directories =
+                qobject_cast<QListWidget*>(chooser->widgetOf(*chooserDialog.GetDlgItem(lst2)));
+            ASSERT_NE(directories, nullptr);
+            ASSERT_TRUE(directories->isVisible());
+            // Open "alpha", then "inner", then ".." back up: "alpha" is the answer. A
+            // directory that is only highlighted is not.
+            for (const char* name : {"alpha", "inner", ".."}) {
+                const auto found = directories->findItems(name, Qt::MatchExactly);
+                ASSERT_EQ(found.size(), 1) << name;
+                directories->doItemsLayout();  // lists lay their items out lazily
+                const QPoint at = directories->visualItemRect(found.first()).center();
+                QTest::mouseClick(directories->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(directories->viewport(), Qt::LeftButton, {}, at);
+                QCoreApplication::processEvents();
+            }
+            const auto beta = directories->findItems("beta", Qt::MatchExactly);
+            ASSERT_EQ(beta.size(), 0);  // the list now shows alpha's contents
+            const auto inner = directories->findItems("inner", Qt::MatchExactly);
+            ASSERT_EQ(inner.size(), 1);
+            directories->doItemsLayout();
+            QTest::mouseClick(directories->viewport(), Qt::LeftButton, {},
+                              directories->visualItemRect(inner.first()).center());
+            EXPECT_TRUE(clickButton(*chooser, "OK"));
+        });
+        QTest::mouseClick(widgetOf<QPushButton>(window, kDirectoryButton), Qt::LeftButton);
+        EXPECT_EQ(caption, "Choose Directory");
+        EXPECT_EQ(label, "Directory Name");
+        EXPECT_FALSE(fileListShown);
+        EXPECT_FALSE(nameFieldShown);
+    });
+    EXPECT_EQ(dialog.directoryResult, IDOK);
+    EXPECT_EQ(std::filesystem::path(dialog.chosenDirectory),
+              std::filesystem::path(directory.path().toStdString()) / "alpha");
+    EXPECT_EQ(std::filesystem::current_path().string(), before);
+}
+
+TEST(QtDialogWindow, HelpPageShowsInAWindowUsableBesideTheModalDialog) {
+    TestDialog dialog;
+    runWithScript(dialog, [&](DialogWindow& window) {
+        toolkit().showHelpPage("Property Flow Setup",
+                               "<h1>Setup</h1><p>Choose the properties.</p>");
+        HelpWindow* help = toolkit().helpWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->windowTitle(), "Property Flow Setup");
+        EXPECT_TRUE(help->pageText().contains("Choose the properties."));
+        // A window of the modal dialog is not blocked by it.
+        EXPECT_EQ(help->window()->parentWidget(), &window);
+    });
+}
+
+}  // namespace
