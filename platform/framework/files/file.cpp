@@ -52,18 +52,7 @@ bool CFile::ReadAll(std::string& contents) {
 }
 
 bool CFile::Write(const void* buffer, std::size_t size) {
-    if (fd_ < 0) return false;
-    const char* data = static_cast<const char*>(buffer);
-    while (size > 0) {
-        ssize_t written = ::write(fd_, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return fd_ >= 0 && WriteAllBytes(fd_, buffer, size);
 }
 
 void CFile::Close() {

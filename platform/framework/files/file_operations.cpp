@@ -9,19 +9,6 @@
 
 namespace {
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 bool copyBytes(int source, int target) {
     char buffer[64 * 1024];
     for (;;) {
@@ -31,7 +18,7 @@ bool copyBytes(int source, int target) {
             return false;
         }
         if (got == 0) return true;
-        if (!writeAll(target, buffer, static_cast<std::size_t>(got))) return false;
+        if (!WriteAllBytes(target, buffer, static_cast<std::size_t>(got))) return false;
     }
 }
 
