@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     QtToolkit toolkit;
     SetToolkit(&toolkit);
-    QtHelpViewer helpViewer;
+    QtHelpViewer helpViewer(toolkit);
     HostApplication application(helpViewer, installedHelpDirectory(executable));
 
     ModuleLibrary module;

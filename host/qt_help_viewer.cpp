@@ -3,11 +3,7 @@
 #include <QFile>
 #include <QString>
 
-#include "platform/toolkit/qt/help_window.h"
-
-QtHelpViewer::QtHelpViewer() = default;
-
-QtHelpViewer::~QtHelpViewer() = default;
+#include "platform/toolkit/qt/qt_toolkit.h"
 
 void QtHelpViewer::showHelpPage(const std::string& title, const std::filesystem::path& page) {
     QFile file(QString::fromStdString(page.string()));
@@ -18,8 +14,5 @@ void QtHelpViewer::showHelpPage(const std::string& title, const std::filesystem:
         html = QStringLiteral("<p>The help page %1 is not installed.</p>")
                    .arg(QString::fromStdString(page.string()).toHtmlEscaped());
     }
-    if (window_ == nullptr) {
-        window_ = std::make_unique<HelpWindow>();
-    }
-    window_->showPage(QString::fromStdString(title), html);
+    toolkit_.showHelpPage(title, html.toStdString());
 }

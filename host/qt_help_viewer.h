@@ -1,18 +1,16 @@
 #pragma once
 
-#include <memory>
-
 #include "host/host_application.h"
 
-class HelpWindow;
+class QtToolkit;
 
-// Shows help pages in the Qt toolkit's help window, made when first needed.
+// Shows help pages in the Qt toolkit's help window, which stays usable beside the
+// modal dialog that asked for help.
 class QtHelpViewer : public HelpViewer {
-  public:
-    QtHelpViewer();
-    ~QtHelpViewer() override;
+public:
+    explicit QtHelpViewer(QtToolkit& toolkit) : toolkit_(toolkit) {}
     void showHelpPage(const std::string& title, const std::filesystem::path& page) override;
 
-  private:
-    std::unique_ptr<HelpWindow> window_;
+private:
+    QtToolkit& toolkit_;
 };
