@@ -54,6 +54,16 @@ TEST(QtDialogWindow, PlacesControlsFromDialogUnitsInTemplateTabOrder) {
         EXPECT_TRUE(group->testAttribute(Qt::WA_TransparentForMouseEvents));
         EXPECT_EQ(window.childAt(widgetOf<QRadioButton>(window, kSecondRadio)->geometry().center()),
                   widgetOf<QRadioButton>(window, kSecondRadio));
+        // A label's mnemonic leads to the next control that takes the focus.
+        QLabel* nameLabel = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == "&Name:") nameLabel = label;
+        }
+        ASSERT_NE(nameLabel, nullptr);
+        EXPECT_EQ(nameLabel->buddy(), name);
+        owner->setFocus();
+        QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+        EXPECT_TRUE(name->hasFocus());
         // The sorted combo box shows the items in the framework's order.
         QStringList items;
         for (int i = 0; i < owner->count(); ++i) items << owner->itemText(i);

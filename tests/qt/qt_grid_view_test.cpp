@@ -262,6 +262,7 @@ TEST(QtGridView, ClicksOnHeaderCellsReachTheGrid) {
         {"Owner header", 1, 2},
         {"covered Defined In cell, right half", 0, 4},
         {"row number of the second data row", 3, 0},
+        {"corner: column 0 of the second header row", 1, 0},
     };
     TestDialog dialog;
     withGrid(dialog, [&](GridView& view) {

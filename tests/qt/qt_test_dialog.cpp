@@ -17,7 +17,7 @@ constexpr unsigned long kChild = Visible | TabStop;
 constexpr std::array<std::string_view, 3> kOwnerItems = {"Pin", "Comp", "Net"};
 
 constexpr std::array kControls = {
-    ControlTemplate{-1, WindowKind::Label, "", "Name:", Visible, {6, 8, 24, 8}},
+    ControlTemplate{-1, WindowKind::Label, "", "&Name:", Visible, {6, 8, 24, 8}},
     ControlTemplate{kNameEdit, WindowKind::Edit, "", "", kChild | EditAutoHScroll, {32, 6, 70, 14}},
     ControlTemplate{kOwnerCombo,
                     WindowKind::ComboBox,

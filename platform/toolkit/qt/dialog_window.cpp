@@ -1,6 +1,7 @@
 #include "platform/toolkit/qt/dialog_window.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "platform/framework/dialog.h"
@@ -40,6 +41,18 @@ void DialogWindow::createPeers() {
     // Group boxes are drawn behind the controls they frame, whatever their template order.
     for (const auto& peer : peers_) {
         if (peer->window().GetKind() == WindowKind::GroupBox) peer->widget()->lower();
+    }
+    // A label's mnemonic moves the focus to the next control that takes it, as on the
+    // platform the templates come from.
+    for (size_t i = 0; i < peers_.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(peers_[i]->widget());
+        if (label == nullptr) continue;
+        for (size_t next = i + 1; next < peers_.size(); ++next) {
+            if (peers_[next]->widget()->focusPolicy() & Qt::TabFocus) {
+                label->setBuddy(peers_[next]->widget());
+                break;
+            }
+        }
     }
     for (const auto& peer : peers_) peer->attach();
 }

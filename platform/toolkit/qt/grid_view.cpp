@@ -1,5 +1,6 @@
 #include "platform/toolkit/qt/grid_view.h"
 
+#include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,7 +33,9 @@ GridView::GridView(CGXGridWnd& grid, QWidget* parent)
     setModel(model_.get());
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed);
-    setCornerButtonEnabled(false);
+    // The corner shows the header rows' cells of column 0; it selects nothing itself.
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_ != nullptr) corner_->installEventFilter(this);
     setWordWrap(false);
     setTabKeyNavigation(true);
     rowHeader_->setDefaultSectionSize(kGridRowHeightPixels);
@@ -79,6 +82,11 @@ void GridView::showCurrentCell() {
 
 QRect GridView::cellRect(ROWCOL row, ROWCOL col) const {
     if (grid_.IsHeaderRow(row)) {
+        if (col == 0 && corner_ != nullptr) {
+            const QRect corner = corner_->geometry();
+            return QRect(corner.left(), corner.top() + static_cast<int>(row) * kGridRowHeightPixels,
+                         corner.width(), kGridRowHeightPixels);
+        }
         if (col == 0 || col > grid_.GetColCount()) return {};
         const QPoint centre =
             columnHeader_->centreOf(static_cast<int>(row), static_cast<int>(col - 1));
@@ -171,6 +179,30 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
     ROWCOL currentCol = 0;
     if (grid_.GetCurrentCell(currentRow, currentCol) && currentRow == row && currentCol == col) {
         openEditor(row, col);
+    }
+}
+
+bool GridView::eventFilter(QObject* object, QEvent* event) {
+    if (object != corner_) return QTableView::eventFilter(object, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const int level = std::clamp(mouse->position().toPoint().y() / kGridRowHeightPixels, 0,
+                                         gridModel().headerLevels() - 1);
+            const auto row = static_cast<ROWCOL>(level);
+            if (event->type() == QEvent::MouseButtonPress) {
+                router_->press(row, 0, *mouse, *corner_);
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                router_->release(row, 0, *mouse, *corner_);
+            } else {
+                router_->doubleClick(row, 0, *mouse, *corner_);
+            }
+            return true;
+        }
+        default:
+            return QTableView::eventFilter(object, event);
     }
 }
 

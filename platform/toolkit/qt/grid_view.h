@@ -62,6 +62,8 @@ class GridView : public QTableView, public GridPeer {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Routes the mouse on the corner (column 0 of the header rows) to the grid.
+    bool eventFilter(QObject* object, QEvent* event) override;
 
   private:
     bool gridCellAt(const QPoint& viewportPosition, ROWCOL& row, ROWCOL& col) const;
@@ -79,4 +81,5 @@ class GridView : public QTableView, public GridPeer {
     GridItemDelegate* delegate_;
     TwoLevelHeaderView* columnHeader_;
     TwoLevelHeaderView* rowHeader_;
+    QWidget* corner_ = nullptr;
 };
