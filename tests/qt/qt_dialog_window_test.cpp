@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 
+#include "platform/framework/menu.h"
 #include "platform/toolkit/qt/control_peer.h"
 #include "platform/toolkit/qt/help_window.h"
 #include "qt_test_support.h"
@@ -294,6 +296,40 @@ TEST(QtDialogWindow, DirectoryChooserAnswersTheDirectoryLastOpened) {
     EXPECT_EQ(std::filesystem::path(dialog.chosenDirectory),
               std::filesystem::path(directory.path().toStdString()) / "alpha");
     EXPECT_EQ(std::filesystem::current_path().string(), before);
+}
+
+// A greyed menu item shows grey and cannot be chosen; an enabled one answers its id.
+TEST(QtDialogWindow, PopupMenuAnswersOnlyEnabledItems) {
+    CMenu menu;
+    menu.AppendItem(kSelectCommand, "Select", false);
+    menu.AppendItem(kDeselectCommand, "Deselect", true);
+    for (const bool clickGreyFirst : {true, false}) {
+        TestDialog dialog;
+        runWithScript(dialog, [&](DialogWindow& window) {
+            bool greyShownDisabled = false;
+            whenModalOpens(&window, [&](QWidget& top) {
+                auto* popup = qobject_cast<QMenu*>(&top);
+                if (popup == nullptr) {
+                    top.close();
+                    return;
+                }
+                const QList<QAction*> actions = popup->actions();
+                greyShownDisabled = !actions.value(0)->isEnabled() && actions.value(1)->isEnabled();
+                if (clickGreyFirst) {
+                    QTest::mouseClick(popup, Qt::LeftButton, {},
+                                      popup->actionGeometry(actions.value(0)).center());
+                    EXPECT_TRUE(popup->isVisible());  // a grey item does not close the menu
+                    QTest::keyClick(popup, Qt::Key_Escape);
+                } else {
+                    QTest::mouseClick(popup, Qt::LeftButton, {},
+                                      popup->actionGeometry(actions.value(1)).center());
+                }
+            });
+            const unsigned chosen = toolkit().TrackPopupMenu(menu, CPoint{40, 40}, &dialog);
+            EXPECT_TRUE(greyShownDisabled);
+            EXPECT_EQ(chosen, clickGreyFirst ? 0u : kDeselectCommand);
+        });
+    }
 }
 
 TEST(QtDialogWindow, HelpPageShowsInAWindowUsableBesideTheModalDialog) {

@@ -148,6 +148,35 @@ TEST(QtGridView, EndingAnEditFollowsTheHandlersAnswer) {
     }
 }
 
+// An editor opens only where the grid lets one open; typing elsewhere changes nothing.
+TEST(QtGridView, EditorsOpenOnlyWhereTheGridAllowsThem) {
+    struct StartCase {
+        const char* probe;
+        bool allowEditing;
+        ROWCOL row;
+        ROWCOL col;
+        bool opens;
+    };
+    const StartCase cases[] = {
+        {"name cell", true, 2, 1, true},
+        {"name cell, OnStartEditing refuses", false, 2, 1, false},
+        {"check box cell", true, 2, 3, false},
+    };
+    for (const StartCase& c : cases) {
+        TestDialog dialog;
+        dialog.grid.allowEditing = c.allowEditing;
+        withGrid(dialog, [&](GridView& view) {
+            clickCell(view, c.row, c.col);  // current now (a check box toggles, too)
+            dialog.grid.SetCurrentCell(c.row, c.col);
+            const std::string before = dialog.grid.ReadValue(c.row, c.col);
+            QTest::keyClicks(&view, "x");
+            EXPECT_EQ(view.delegate().openEditor() != nullptr, c.opens) << c.probe;
+            EXPECT_EQ(dialog.grid.IsEditing(), c.opens) << c.probe;
+            EXPECT_EQ(dialog.grid.ReadValue(c.row, c.col), before) << c.probe;  // nothing stored
+        });
+    }
+}
+
 TEST(QtGridView, UserTextStaysBytesUntilTheUserEditsIt) {
     TestDialog dialog;
     dialog.entries = {

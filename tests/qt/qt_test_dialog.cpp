@@ -90,6 +90,11 @@ bool RecordingGrid::OnCellEditEnded(ROWCOL row, ROWCOL col) {
     return acceptEdits;
 }
 
+bool RecordingGrid::OnStartEditing(ROWCOL row, ROWCOL col) {
+    events.push_back({"StartEditing", row, col, {}, {}});
+    return allowEditing;
+}
+
 bool RecordingGrid::OnCellClick(ROWCOL row, ROWCOL col, unsigned flags, CPoint point) {
     events.push_back({"Click", row, col, point, {}});
     return CGXGridWnd::OnCellClick(row, col, flags, point);

@@ -44,6 +44,7 @@ class RecordingGrid : public CGXGridWnd {
   public:
     bool OnSelectionStart(ROWCOL row, ROWCOL col, unsigned flags, CPoint point) override;
     bool OnCellEditEnded(ROWCOL row, ROWCOL col) override;
+    bool OnStartEditing(ROWCOL row, ROWCOL col) override;
     bool OnCellClick(ROWCOL row, ROWCOL col, unsigned flags, CPoint point) override;
     bool OnCellRightClick(ROWCOL row, ROWCOL col, unsigned flags, CPoint point) override;
     bool OnCellDoubleClick(ROWCOL row, ROWCOL col, unsigned flags, CPoint point) override;
@@ -63,6 +64,7 @@ class RecordingGrid : public CGXGridWnd {
     std::vector<GridEvent> events;
     // The answer of OnCellEditEnded; a text to write into the edited cell while it runs.
     bool acceptEdits = true;
+    bool allowEditing = true;
     std::string writeDuringEdit;
     // Where the right-click handler asked the menu to open (screen coordinates).
     CPoint menuScreenPoint;
