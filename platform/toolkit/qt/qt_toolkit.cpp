@@ -23,8 +23,7 @@ constexpr int kTemplateFontSize = 8;
 }  // namespace
 
 QtToolkit::QtToolkit() {
-    const DialogUnits units(dialogFont(kTemplateFontName, kTemplateFontSize));
-    SetDialogBaseUnits(DialogBaseUnits{units.averageCharWidth(), units.charHeight()});
+    SetDialogBaseUnits(dialogBaseUnitsOf(dialogFont(kTemplateFontName, kTemplateFontSize)));
 }
 
 QtToolkit::~QtToolkit() {
