@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -47,7 +46,9 @@ GridView::GridView(CGXGridWnd& grid, QWidget* parent)
 }
 
 GridView::~GridView() {
-    // The view's children (headers, delegate) go before the model and router they use.
+    // The model and the router are members, gone before the view's children (headers,
+    // delegate) are deleted; the view lets go of the model first so that nothing asks it
+    // for data on the way down.
     setModel(nullptr);
 }
 
