@@ -108,6 +108,32 @@ TEST_F(SetupDialogOpening, ProjectWithoutTableGetsTheSiteDefault) {
     EXPECT_EQ(project.readTable(), kTableHeader);
 }
 
+TEST_F(SetupDialogOpening, DemoProjectShowsItsTable) {
+    std::filesystem::copy(PROPFLOW_DEMO_PROJECT, temp.path() / "demo",
+                          std::filesystem::copy_options::recursive);
+    project.workDirectory = temp.path() / "demo" / "worklib" / "cpu_board" / "physical";
+    std::vector<ShownRow> rows;
+    EXPECT_EQ(open([&](ScriptedDialog& dialog) {
+                  rows = shownRows(*dialog.grid(IDC_PROPERTY_GRID).get());
+                  dialog.press(IDC_SETUP_OK);
+              }),
+              1);
+    const std::vector<ShownRow> expected = {
+        {"1", "PIN_SWAP_GROUP", "4", "1", "1", "1", true},
+        {"2", "ROOM", "2", "1", "1", "1", true},
+        {"3", "COST", "1", "1", "1", "1", true},
+        {"4", "MAX_VIA_COUNT", "3", "1", "1", "1", true},
+        {"5", "MIN_LINE_WIDTH", "3", "1", "0", "1", false},
+        {"6", "TERMINATION", "4", "1", "1", "0", true},
+        {"7", "VOLTAGE", "2", "1", "0", "0", false},
+        {"8", "PACKAGE_HEIGHT", "1", "0", "1", "0", false},
+        {"9", "VALUE", "1", "1", "1", "0", true},
+        {"10", "DIFF_PAIR", "3", "1", "1", "0", true},
+    };
+    EXPECT_EQ(rows, expected);
+    EXPECT_TRUE(std::filesystem::exists(project.workDirectory / "zodID.txt"));
+}
+
 TEST_F(SetupDialogOpening, EachCallReadsTheTableFromDisk) {
     EXPECT_EQ(rowsShownFor(std::string(kTableHeader) + "FIRST!1!1!1!1!0!0!\n").at(0).name, "FIRST");
     EXPECT_EQ(rowsShownFor(std::string(kTableHeader) + "SECOND!1!1!1!1!0!0!\n").at(0).name,
