@@ -78,32 +78,36 @@ void BM_OpenLargeGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeGrid)->Unit(benchmark::kMillisecond);
 
+// A full grid shown in a view of the dialog's size, for the whole benchmark.
+struct LargeGridView {
+    AttachedGrid attached;
+    GridView view{(fill(attached.grid), attached.grid)};
+    LargeGridView() {
+        attached.grid.SetPeer(&view);
+        view.resize(486, 280);
+    }
+    ~LargeGridView() { attached.grid.SetPeer(nullptr); }
+};
+
 // Scrolling: from the top to the last row and back, painting each time.
 void BM_ScrollLargeGrid(benchmark::State& state) {
     application();
-    AttachedGrid attached;
-    fill(attached.grid);
-    GridView view(attached.grid);
-    attached.grid.SetPeer(&view);
-    view.resize(486, 280);
+    LargeGridView shown;
+    GridView& view = shown.view;
     for (auto _ : state) {
         view.scrollToBottom();
         benchmark::DoNotOptimize(view.grab());
         view.scrollToTop();
         benchmark::DoNotOptimize(view.grab());
     }
-    attached.grid.SetPeer(nullptr);
 }
 BENCHMARK(BM_ScrollLargeGrid)->Unit(benchmark::kMillisecond);
 
 // Editing the last row's name through the view's editor, and showing the stored text.
 void BM_EditLastRowOfLargeGrid(benchmark::State& state) {
     application();
-    AttachedGrid attached;
-    fill(attached.grid);
-    GridView view(attached.grid);
-    attached.grid.SetPeer(&view);
-    view.resize(486, 280);
+    LargeGridView shown;
+    GridView& view = shown.view;
     const QModelIndex last = view.gridModel().index(static_cast<int>(kRows) - 1, 0);
     int round = 0;
     for (auto _ : state) {
@@ -114,12 +118,11 @@ void BM_EditLastRowOfLargeGrid(benchmark::State& state) {
             state.SkipWithError("no editor opened");
             break;
         }
-        attached.grid.userSetEditorText("NAME_" + std::to_string(++round));
+        shown.attached.grid.userSetEditorText("NAME_" + std::to_string(++round));
         view.delegate().finishEdit();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(view.grab());
     }
-    attached.grid.SetPeer(nullptr);
 }
 BENCHMARK(BM_EditLastRowOfLargeGrid)->Unit(benchmark::kMillisecond);
 
