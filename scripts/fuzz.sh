@@ -15,6 +15,7 @@ for fuzzer in build/fuzz/fuzz/*_fuzz; do
   scratch=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$scratch"/
   echo "fuzzing $name for ${seconds}s"
-  "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 "$scratch" 2>&1 | tail -n 2
+  # -timeout bounds a single slow input, which -max_total_time does not.
+  "$fuzzer" -max_total_time="$seconds" -timeout=30 -print_final_stats=0 "$scratch" 2>&1 | tail -n 2
   rm -rf "$scratch"
 done
