@@ -11,6 +11,9 @@
 #include "platform/kcl/kcl_list.h"
 #include "platform/kcl/kcl_object.h"
 
+struct pkdView;
+struct pkdObject;
+
 // One array of property names per owner kind.
 struct OwnerNameTables {
     std::vector<std::string> pin;
@@ -81,6 +84,24 @@ class PropFlowModel : public kclObject {
     // Writes the extract control file zodID.txt at `path`, safely as saveFlowFile does:
     // true only when the complete file is in place.
     bool writeExtractFile(std::string path, SafeFileWriter::WriteFunction write = {});
+
+    // Merges the property names of the packaged design in `directory` (its three packaged
+    // files) into the owner lists: Function names from instances, Pin names from their
+    // pins, Net names from nets other than "NC", Comp names from package instances.
+    // Excluded and reserved names are skipped; every name found ends Drafton 1,
+    // Vantrel 0, transfer 0. False, with the model unchanged, when no design view could
+    // be made; a load that fails inside the files yields fewer or no names and true.
+    bool importPackagedDesign(const std::string& directory);
+    // Appends the fixed table of packager-internal names to importExcludedNames; a
+    // second call appends them again, which changes no lookup.
+    void initImportExcludedNames();
+    // Whether `name` (ASCII case ignored) is in importExcludedNames for `owner`; false
+    // for a code outside 1 to 4.
+    bool isImportExcluded(std::string_view name, std::int32_t owner) const;
+    // Sets the packager's fifteen directives on `view`, in their fixed order.
+    static void setPackagerDirectives(pkdView* view);
+    // Merges the names of the properties of `object` into the list of `owner`.
+    void importObjectProperties(const pkdObject* object, std::int32_t owner);
 
     kclList transferEntries;
     kclList nonTransferEntries;
