@@ -37,6 +37,7 @@ const AFX_MSGMAP_ENTRY PropertyFlowSetupDialog::_messageEntries[] = {
     {IDC_SETUP_OK, AfxHandler(&PropertyFlowSetupDialog::OnOkButton)},
     {IDC_SETUP_CANCEL, AfxHandler(&PropertyFlowSetupDialog::OnCancelButton)},
     {IDC_SETUP_HELP, AfxHandler(&CWnd::OnHelp)},
+    {IDC_IMPORT, AfxHandler(&PropertyFlowSetupDialog::OnImportButton)},
     {0, nullptr}};
 
 const AFX_MSGMAP PropertyFlowSetupDialog::messageMap = {

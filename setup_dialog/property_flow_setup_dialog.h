@@ -34,6 +34,10 @@ class PropertyFlowSetupDialog : public CDialog {
     // `entry`. Leaves column 0 and the model alone: the caller renumbers when done.
     void writeRow(const PropFlowEntry& entry, ROWCOL row);
 
+    // Apply: rebuilds the grid from the model, keeping only the entries that pass the
+    // Name, Owner and Transfer filters.
+    void OnApplyButton();
+
     std::string workDirectory;
     std::string projectDirectory;
     PropertyFlowGrid grid;
@@ -50,6 +54,7 @@ class PropertyFlowSetupDialog : public CDialog {
 
     void OnOkButton();
     void OnCancelButton();
+    void OnImportButton();
 
   private:
     // Writes the file at `path` with `writer` when the probe finds it writable. When it
