@@ -84,6 +84,15 @@ class PropFlowModel : public kclObject {
     // Writes the extract control file zodID.txt at `path`, safely as saveFlowFile does:
     // true only when the complete file is in place.
     bool writeExtractFile(std::string path, SafeFileWriter::WriteFunction write = {});
+    // Merges the property lines of the extract control file at `path` into the owner
+    // lists: each becomes, or updates, an entry of its section's owner with Drafton,
+    // Vantrel and transfer set. False, with the model unchanged, when the file cannot be
+    // opened; otherwise true once the whole file was read (see readExtractText).
+    bool importExtractFile(const std::string& path);
+    // Merges extract control text as importExtractFile does. Reads in pieces of at most
+    // 99 bytes, each a line of its own; comments, lines outside a section, empty names
+    // and names over 49 characters add nothing. Never reads beyond `text`.
+    void readExtractText(std::string_view text);
 
     // Merges the property names of the packaged design in `directory` (its three packaged
     // files) into the owner lists: Function names from instances, Pin names from their
