@@ -1,0 +1,33 @@
+#include <string>
+
+#include "import/import_from_dialog.h"
+#include "model/installation_search.h"
+#include "platform/framework/message_box.h"
+#include "setup_dialog/property_flow_setup_dialog.h"
+
+// Import...: asks for the source, merges its names into the model, then shows the model
+// through the filter again. Cancelling the Import From dialog only re-applies the filter.
+// A source that vanished since the Import From dialog checked it is reported, and then
+// the grid is left as it was.
+void PropertyFlowSetupDialog::OnImportButton() {
+    ImportFromDialog source(nullptr, workDirectory, importSource, importPath);
+    if (source.DoModal() == IDOK) {
+        if (importSource == ImportSource::ExtractFile) {
+            if (!fileExists(importPath)) {
+                AfxMessageBox("Cannot find zodID.txt file\n", MB_OK);
+                return;
+            }
+            model.importExtractFile(importPath);
+        } else if (importSource == ImportSource::PackagedDirectory) {
+            if (!fileExists(importPath + "\\" + "pstxprt.dat")) {
+                AfxMessageBox("Cannot find packaged directory\n", MB_OK);
+                return;
+            }
+            // The model knows no windows: a design that could not be loaded is told here.
+            if (!model.importPackagedDesign(importPath)) {
+                AfxMessageBox("Error while loading packaged files", MB_OK);
+            }
+        }
+    }
+    OnApplyButton();
+}
