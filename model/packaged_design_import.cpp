@@ -1,0 +1,124 @@
+#include <iterator>
+
+#include "model/ascii_case.h"
+#include "model/prop_flow_model.h"
+#include "model/property_owner.h"
+#include "platform/pkd/pkd.h"
+
+void PropFlowModel::initImportExcludedNames() {
+    // Properties that the packager itself adds or that describe the part rather than the
+    // design; carrying them back would overwrite what the library defines.
+    const char* const pinNames[] = {"NO_LOAD_CHECK", "NO_IO_CHECK", "ALLOW_CONNECT",
+                                    "PIN_GROUP",     "TQX_PN",      "PN"};
+    const char* const compNames[] = {"FAMILY",
+                                     "CLASS",
+                                     "PART_NAME",
+                                     "PHYS_DEF_PREFIX",
+                                     "PART_NUMBER",
+                                     "JEDEC_TYPE",
+                                     "DESCRIPTION",
+                                     "ALT_SYMBOLS",
+                                     "BODY_NAME",
+                                     "POWER_PINS",
+                                     "SCH_MODIFIED_PART",
+                                     "TECH",
+                                     "DEFAULT_SIGNAL_MODEL"};
+    const char* const functionNames[] = {"TQX_SEC", "TQX_LOCATION", "SEC",         "LOCATION",
+                                         "XY",      "PATH",         "DRAWING",     "PACK_TYPE",
+                                         "TQX_LIB", "PRIM_FILE",    "PART_NUMBER", "SIZE"};
+    auto append = [](std::vector<std::string>& names, auto first, auto last) {
+        names.insert(names.end(), first, last);
+    };
+    append(importExcludedNames.pin, std::begin(pinNames), std::end(pinNames));
+    append(importExcludedNames.comp, std::begin(compNames), std::end(compNames));
+    append(importExcludedNames.function, std::begin(functionNames), std::end(functionNames));
+}
+
+bool PropFlowModel::isImportExcluded(std::string_view name, std::int32_t owner) const {
+    const std::vector<std::string>* names = importExcludedNames.forOwner(owner);
+    if (names == nullptr) return false;
+    for (const std::string& excluded : *names) {
+        if (equalsIgnoringAsciiCase(name, excluded)) return true;
+    }
+    return false;
+}
+
+void PropFlowModel::setPackagerDirectives(pkdView* view) {
+    struct Directive {
+        int code;
+        const char* value;
+    };
+    static constexpr Directive directives[] = {
+        {5, "!#%&()*+-_/=>.:?@[]^`|0123456789"},
+        {6, "31"},
+        {27, "1"},
+        {9, "./ppt "},
+        {10, "31"},
+        {14, "LOCATION"},
+        {15, "SEC"},
+        {16, "PN"},
+        {17, "TQX_LOCATION"},
+        {18, "TQX_SEC"},
+        {19, "TQX_PIN"},
+        {21, "TRUE"},
+        {24, "PACK_IGNORE"},
+        {25, "PACK_SHORT"},
+        {32, nullptr},
+    };
+    for (const Directive& directive : directives)
+        pkdSetDirective(view, directive.code, directive.value);
+}
+
+void PropFlowModel::importObjectProperties(const pkdObject* object, std::int32_t owner) {
+    pkdEnumerator* properties = pkdBeginProperties(object, 2);
+    while (pkdObject* property = pkdNextProperty(properties)) {
+        const char* name = pkdPropertyName(property);
+        if (isImportExcluded(name, owner) || isReserved(name, owner)) continue;
+        PropFlowEntry* entry = findEntry(name, owner);
+        if (entry == nullptr) entry = createEntry(name, owner);
+        // A packaged design knows only the schematic side, so whatever the table said
+        // before, the name is now defined in Drafton only and does not transfer.
+        entry->definedInDrafton = 1;
+        entry->definedInVantrel = 0;
+        entry->transfer = 0;
+    }
+    pkdEndEnumeration(properties);
+}
+
+bool PropFlowModel::importPackagedDesign(const std::string& directory) {
+    pkdView* view = pkdSetupDesignView();
+    if (view == nullptr) return false;
+    setPackagerDirectives(view);
+    // The load's outcome is left to pkdLastError: a design that could not be read holds
+    // no objects, so it simply imports nothing.
+    pkdLoadPackagedFiles(view, joinPath(directory, "pstchip.dat").c_str(),
+                         joinPath(directory, "pstxprt.dat").c_str(),
+                         joinPath(directory, "pstxnet.dat").c_str());
+    initImportExcludedNames();
+
+    pkdEnumerator* instances = pkdBeginInstances(view);
+    while (pkdObject* instance = pkdNextInstance(instances)) {
+        importObjectProperties(instance, PropertyOwner::Function);
+        pkdEnumerator* pins = pkdBeginPins(instance, 15);
+        while (pkdObject* pin = pkdNextPin(pins)) importObjectProperties(pin, PropertyOwner::Pin);
+        pkdEndEnumeration(pins);
+    }
+    pkdEndEnumeration(instances);
+
+    pkdEnumerator* nets = pkdBeginNets(view, 15, 0xF00);
+    while (pkdObject* net = pkdNextNet(nets)) {
+        // The packager gathers unconnected pins on nets named NC; they carry no design
+        // properties worth a row.
+        if (std::string_view(pkdNetPhysicalName(net)) == "NC") continue;
+        importObjectProperties(net, PropertyOwner::Net);
+    }
+    pkdEndEnumeration(nets);
+
+    pkdEnumerator* packages = pkdBeginPackageInstances(view);
+    while (pkdObject* package = pkdNextPackageInstance(packages))
+        importObjectProperties(package, PropertyOwner::Comp);
+    pkdEndEnumeration(packages);
+
+    pkdDeleteObject(view, 0);
+    return true;
+}
