@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "model/prop_flow_model.h"
+#include "tests/framework_files/temp_directory.h"
+#include "tests/model/model_description.h"
+
+namespace {
+
+using namespace PropertyOwner;
+
+// The owner lists only: the import never touches the load-order lists.
+std::string describeOwnerLists(const PropFlowModel& model) {
+    return describeList("pin", model.pinEntries) + " " +
+           describeList("function", model.functionEntries) + " " +
+           describeList("comp", model.compEntries) + " " + describeList("net", model.netEntries);
+}
+
+std::string ownerLists(const std::string& pin, const std::string& function = "",
+                       const std::string& comp = "", const std::string& net = "") {
+    return "pin=[" + pin + "] function=[" + function + "] comp=[" + comp + "] net=[" + net + "]";
+}
+
+struct ImportCase {
+    const char* what;
+    // Entries the model holds before the import: name, owner, Vantrel, transfer.
+    std::vector<std::tuple<const char*, std::int32_t, int, int>> existing;
+    std::string text;
+    std::string expected;
+};
+
+void PrintTo(const ImportCase& c, std::ostream* out) { *out << c.what; }
+
+class ExtractTextImport : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(ExtractTextImport, MergesThePropertyLinesOfEachSection) {
+    const ImportCase& c = GetParam();
+    PropFlowModel model;
+    model.initReservedNames();
+    for (const auto& [name, owner, vantrel, transfer] : c.existing) {
+        PropFlowEntry* entry = model.createEntry(name, owner);
+        entry->definedInVantrel = vantrel;
+        entry->transfer = transfer;
+    }
+    model.readExtractText(c.text);
+    EXPECT_EQ(describeOwnerLists(model), c.expected) << c.what;
+    EXPECT_EQ(model.transferEntries.count() + model.nonTransferEntries.count(), 0u);
+}
+
+const std::string longComment = "#" + std::string(98, 'x');  // fills a whole piece
+const std::string name45(45, 'N');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ExtractTextImport,
+    ::testing::Values(
+        ImportCase{"an existing entry gets all three flags; case is ignored in the lookup",
+                   {{"FOO", Pin, 0, 0}, {"BAR", Pin, 1, 0}},
+                   "LOGICAL_PIN\n   PIN_FOO\n   PIN_bar\nEND\n",
+                   ownerLists("FOO/4/1/1/1 BAR/4/1/1/1")},
+        ImportCase{"a reserved name is tested before its prefix goes",
+                   {},
+                   "LOGICAL_PIN\n   PIN_NUMBER\n   NUMBER\nEND\n",
+                   ownerLists("NUMBER/4/1/1/1")},
+        ImportCase{"the unindented fixed COMP lines and reserved lines create nothing",
+                   {},
+                   "COMPONENT\n   REFDES\nCOMP_PARENT_PPT\nCOMP_REUSE_ID\n   COMP_COST\nEND\n",
+                   ownerLists("", "", "COST/1/1/1/1")},
+        ImportCase{"words after the first blank are ignored",
+                   {},
+                   "COMPONENT\n   COMP_X more words\nEND\n",
+                   ownerLists("", "", "X/1/1/1/1")},
+        ImportCase{"an indented comment is skipped; a comment after a name is not part of it",
+                   {},
+                   "LOGICAL_PIN\n    #PIN_X\n   PIN_Y # note\nEND\n",
+                   ownerLists("Y/4/1/1/1")},
+        ImportCase{"keywords are upper case: end and net are names",
+                   {},
+                   "LOGICAL_PIN\n   end\n   net\n   PIN_A\nEND\n",
+                   ownerLists("end/4/1/1/1 net/4/1/1/1 A/4/1/1/1")},
+        ImportCase{"a keyword switches the section without an END",
+                   {},
+                   "LOGICAL_PIN\n   PIN_A\nFUNCTION\n   FUNC_B\nNET\n   NET_C\n",
+                   ownerLists("A/4/1/1/1", "B/2/1/1/1", "", "C/3/1/1/1")},
+        ImportCase{"the rest of a comment of 100 characters and more is a line of its own",
+                   {},
+                   "LOGICAL_PIN\n" + longComment + "TAIL of the comment\nEND\n",
+                   ownerLists("TAIL/4/1/1/1")},
+        ImportCase{"lines outside every section are ignored",
+                   {},
+                   "STRAY\nLOGICAL_PIN\n   PIN_IN\nEND\n   AFTER\n",
+                   ownerLists("IN/4/1/1/1")},
+        ImportCase{"an empty token and a bare prefix name nothing",
+                   {{"", Pin, 1, 0}},
+                   "LOGICAL_PIN\n\t \n   PIN_\nEND\n",
+                   ownerLists("/4/1/1/0")},
+        ImportCase{"49 characters fit a token; 50 are left out, not cut short",
+                   {},
+                   "LOGICAL_PIN\n   PIN_" + name45 + "\n   PIN_" + name45 + "Z\nEND\n",
+                   ownerLists(name45 + "/4/1/1/1")},
+        ImportCase{"CR LF line ends, repeated names and a last line without a line break",
+                   {},
+                   "NET\r\n   NET_A\r\n   NET_a\r\n   NET_LAST",
+                   ownerLists("", "", "", "A/3/1/1/1 LAST/3/1/1/1")}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(ExtractFileImport, ReadsBackWhatTheWriterWrote) {
+    TempDirectory dir;
+    PropFlowModel writer;
+    writer.initReservedNames();
+    writer.createEntry("COST", Pin);
+    writer.createEntry("NUMBER", Pin);  // written as PIN_NUMBER, reserved for pins
+    writer.createEntry("HIDDEN", Pin)->transfer = 0;
+    writer.createEntry("VALUE", Function);
+    writer.createEntry("Part_Number", Comp);
+    writer.createEntry("PARENT_PPT", Comp);  // COMP_PARENT_PPT is reserved for components
+    writer.createEntry("WIDTH", Net);
+    const std::string path = dir.path() + "\\zodID.txt";
+    ASSERT_TRUE(writer.writeExtractFile(path));
+
+    PropFlowModel reader;
+    reader.initReservedNames();
+    EXPECT_TRUE(reader.importExtractFile(path));
+    EXPECT_EQ(describeOwnerLists(reader),
+              ownerLists("COST/4/1/1/1", "VALUE/2/1/1/1", "Part_Number/1/1/1/1", "WIDTH/3/1/1/1"));
+
+    // A second import finds every name again and creates nothing.
+    EXPECT_TRUE(reader.importExtractFile(path));
+    EXPECT_EQ(reader.pinEntries.count() + reader.functionEntries.count() +
+                  reader.compEntries.count() + reader.netEntries.count(),
+              4u);
+}
+
+TEST(ExtractFileImport, AFileThatCannotBeOpenedChangesNothing) {
+    TempDirectory dir;
+    PropFlowModel model;
+    model.initReservedNames();
+    EXPECT_FALSE(model.importExtractFile(dir / "zodID.txt"));
+    EXPECT_FALSE(model.importExtractFile(dir.path()));  // a directory is not a file
+    EXPECT_EQ(describeOwnerLists(model), ownerLists(""));
+}
+
+}  // namespace
