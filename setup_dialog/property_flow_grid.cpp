@@ -2,6 +2,22 @@
 
 #include <string>
 
+#include "resources/resource_ids.h"
+#include "setup_dialog/property_flow_setup_dialog.h"
+
+namespace {
+
+bool isSortingHeader(ROWCOL row, ROWCOL col) {
+    return row < PropertyFlowGrid::kFirstDataRow &&
+           (col == PropertyFlowGrid::kNameColumn || col == PropertyFlowGrid::kOwnerColumn);
+}
+
+}  // namespace
+
+PropertyFlowSetupDialog* PropertyFlowGrid::dialog() const {
+    return dynamic_cast<PropertyFlowSetupDialog*>(GetParent());
+}
+
 void PropertyFlowGrid::renumberRows(ROWCOL firstRow) {
     if (firstRow < kFirstDataRow) {
         firstRow = kFirstDataRow;
@@ -17,6 +33,29 @@ void PropertyFlowGrid::renumberRows(ROWCOL firstRow) {
     }
     SetPainting(true);
     Redraw();
+}
+
+bool PropertyFlowGrid::OnSelectionStart(ROWCOL row, ROWCOL, unsigned, CPoint) {
+    if (row >= kFirstDataRow) {
+        if (PropertyFlowSetupDialog* owner = dialog()) {
+            if (CWnd* deleteButton = owner->GetDlgItem(IDC_DELETE))
+                deleteButton->EnableWindow(true);
+        }
+    }
+    return true;
+}
+
+bool PropertyFlowGrid::OnCellClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) {
+    if (isSortingHeader(row, col)) return OnCellDoubleClick(row, col, keyFlags, point);
+    return CGXGridWnd::OnCellClick(row, col, keyFlags, point);
+}
+
+bool PropertyFlowGrid::OnCellDoubleClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) {
+    if (isSortingHeader(row, col)) {
+        CGXGridWnd::OnCellDoubleClick(row, col, keyFlags, point);
+        renumberRows(kFirstDataRow);
+    }
+    return true;
 }
 
 void PropertyFlowGrid::OnShowScrollBar(int bar, bool show) { ShowScrollBar(bar, show); }

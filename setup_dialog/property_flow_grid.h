@@ -1,20 +1,77 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/framework/menu.h"
 #include "platform/grid/grid_wnd.h"
+
+class PropertyFlowSetupDialog;
 
 // The property table's grid: rows 0 and 1 are column headers, data rows start at row 2,
 // column 0 holds the row numbers, columns 1 to 5 show Name, Owner, Drafton, Vantrel and
-// Transfer. A row is tied to its entry only by its name and owner cells.
+// Transfer. A row is tied to its entry only by its name and owner cells. Its parent
+// window is the PropertyFlowSetupDialog, whose model every accepted edit changes at once.
 class PropertyFlowGrid : public CGXGridWnd {
   public:
     // The first data row, below the two header rows.
     static constexpr ROWCOL kFirstDataRow = 2;
+    static constexpr ROWCOL kNameColumn = 1;
+    static constexpr ROWCOL kOwnerColumn = 2;
+    static constexpr ROWCOL kDraftonColumn = 3;
+    static constexpr ROWCOL kVantrelColumn = 4;
+    static constexpr ROWCOL kTransferColumn = 5;
+
+    // The characters a property name may hold.
+    static constexpr std::string_view propertyNameCharacters =
+        "abcdefghijklmnopqrstuvwxyz_1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // Longer names typed into the grid are cut to this many characters.
+    static constexpr std::size_t maxPropertyNameLength = 32;
 
     // Writes the row numbers (row - 1) into column 0 of rows `firstRow` to the row count,
     // with painting off, then switches painting on and redraws, also when no row is
     // written. A `firstRow` of 0 or 1 counts as 2.
     void renumberRows(ROWCOL firstRow);
 
+    // True when every character of `name` is in propertyNameCharacters and the first is
+    // an ASCII letter. Callers pass no empty name.
+    static bool isValidPropertyName(std::string_view name);
+
+    // Enables or disables the Transfer box of `row` and unticks it. The entry is left
+    // alone: the caller keeps its `transfer` flag in step with the box.
+    void setTransferEnabled(ROWCOL row, bool enabled);
+
+    // Enables both items of the context menu when a cell is current, greys them otherwise.
+    void enableContextMenuItems(CMenu* menu);
+
+    // Name edits are trimmed, upper-cased and checked (letters, digits and underscore,
+    // a letter first, at most 32 characters, not reserved, no duplicate within the owner)
+    // before they rename the entry; an owner edit moves the entry to the end of the new
+    // owner's list. Refused values are reported and the cell gets its old value back.
+    bool OnCellEditEnded(ROWCOL row, ROWCOL col) override;
+    // Every cell may be edited where the grid allows it.
+    bool OnStartEditing(ROWCOL row, ROWCOL col) override;
+    // A toggled Drafton, Vantrel or Transfer box sets the entry's flag; clearing a
+    // Defined In box also clears and disables Transfer, ticking it with the other box
+    // ticked enables Transfer unticked.
+    void OnCellChanged(ROWCOL row, ROWCOL col) override;
+    // A press on a data row enables the dialog's Delete button.
+    bool OnSelectionStart(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) override;
+    // A click on the Name or Owner header sorts like a double click.
+    bool OnCellClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) override;
+    // On the Name or Owner header: sorts the rows by that column and renumbers them;
+    // anywhere else it does nothing.
+    bool OnCellDoubleClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) override;
+    // Below row 0: shows the Select/Deselect menu at the point, then the grid's own
+    // handling.
+    bool OnCellRightClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) override;
     // Answered on the grid's own window, as the platform does.
     void OnShowScrollBar(int bar, bool show) override;
+
+  private:
+    // The dialog that owns the grid, or null while the grid has no such parent.
+    PropertyFlowSetupDialog* dialog() const;
+    bool endNameEdit(ROWCOL row, const std::string& old, const std::string& typed);
+    bool endOwnerEdit(ROWCOL row, const std::string& old, const std::string& typed);
 };

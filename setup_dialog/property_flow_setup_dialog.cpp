@@ -38,6 +38,11 @@ const AFX_MSGMAP_ENTRY PropertyFlowSetupDialog::_messageEntries[] = {
     {IDC_SETUP_CANCEL, AfxHandler(&PropertyFlowSetupDialog::OnCancelButton)},
     {IDC_SETUP_HELP, AfxHandler(&CWnd::OnHelp)},
     {IDC_IMPORT, AfxHandler(&PropertyFlowSetupDialog::OnImportButton)},
+    {IDC_ADD, AfxHandler(&PropertyFlowSetupDialog::OnAddButton)},
+    {IDC_DELETE, AfxHandler(&PropertyFlowSetupDialog::OnDeleteButton)},
+    {IDC_APPLY, AfxHandler(&PropertyFlowSetupDialog::OnApplyButton)},
+    {ID_SELECT, AfxHandler(&PropertyFlowSetupDialog::OnSelectCommand)},
+    {ID_DESELECT, AfxHandler(&PropertyFlowSetupDialog::OnDeselectCommand)},
     {0, nullptr}};
 
 const AFX_MSGMAP PropertyFlowSetupDialog::messageMap = {

@@ -4,6 +4,7 @@
 
 #include "model/prop_flow_model.h"
 #include "platform/framework/dialog.h"
+#include "regex/glob_pattern.h"
 #include "setup_dialog/import_source.h"
 #include "setup_dialog/property_flow_grid.h"
 
@@ -34,9 +35,21 @@ class PropertyFlowSetupDialog : public CDialog {
     // `entry`. Leaves column 0 and the model alone: the caller renumbers when done.
     void writeRow(const PropFlowEntry& entry, ROWCOL row);
 
-    // Apply: rebuilds the grid from the model, keeping only the entries that pass the
-    // Name, Owner and Transfer filters.
+    // Filter codes of the Owner and Transfer boxes besides the owner codes and the
+    // transfer values: "All", and a text that is none of the boxes' items.
+    static constexpr int filterAny = 100;
+    static constexpr int filterNone = -1;
+
+    // Apply: removes every data row, then writes a row for each entry of pinEntries,
+    // compEntries, functionEntries and netEntries, in that order, that passes the Name,
+    // Owner and Transfer filters, and numbers the rows. The model is not changed.
     void OnApplyButton();
+
+    // Whether `entry` passes the filters: its name matches `namePattern` (the Name text
+    // upper-cased with "*" appended), and its owner and transfer flag equal the codes
+    // unless a code is filterAny. filterNone passes no entry.
+    static bool entryPassesFilter(const PropFlowEntry& entry, GlobPattern& namePattern,
+                                  int ownerCode, int transferCode);
 
     std::string workDirectory;
     std::string projectDirectory;
@@ -55,8 +68,22 @@ class PropertyFlowSetupDialog : public CDialog {
     void OnOkButton();
     void OnCancelButton();
     void OnImportButton();
+    // Add: a new unnamed Pin entry (Drafton 1, Vantrel 1, transfer 0) and its row, below
+    // the current data row or else at the end; nothing while an unnamed Pin entry exists.
+    void OnAddButton();
+    // Delete: removes the current data row and its entry from its owner list, and marks
+    // the table as changed when an entry went.
+    void OnDeleteButton();
+    // Select and Deselect: tick or untick every Drafton, Vantrel and Transfer box in the
+    // grid's selection, each as a click on it would; Select ticks Transfer only on rows
+    // defined in both tools.
+    void OnSelectCommand();
+    void OnDeselectCommand();
 
   private:
+    // Writes the check-box value `value` into every check-box cell of the selection,
+    // with `userAttribute` set to it, and lets the grid handle each as a toggled box.
+    void setSelectedBoxes(const char* value, unsigned userAttribute);
     // Writes the file at `path` with `writer` when the probe finds it writable. When it
     // cannot be written, or the write fails (the old file then stays as it was), asks
     // whether to go on without it; answers false when the user chose to stay.
