@@ -1,0 +1,1 @@
+propflow_add_fuzzer(extract_import_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/extract_import_fuzz.cpp model)
