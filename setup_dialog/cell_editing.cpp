@@ -50,15 +50,15 @@ bool PropertyFlowGrid::endNameEdit(ROWCOL row, const std::string& old, const std
     };
     std::string newName = ToUpperAscii(TrimText(typed));
     if (newName == old) {
+        // Writing it keeps the typed spacing out of the cell; blanks typed into the
+        // unnamed row leave it empty, so the row still finds its entry.
         writeName(newName);
         return true;
     }
     if (newName.empty()) {
-        // Blanks typed into an empty cell must not be stored: the row would no longer
-        // find its unnamed entry.
-        if (!old.empty()) warn("Blank property names not allowed");
+        warn("Blank property names not allowed");
         writeName(old);
-        if (!old.empty()) SetCurrentCell(row, kNameColumn);
+        SetCurrentCell(row, kNameColumn);
         return true;
     }
     if (!isValidPropertyName(newName)) {

@@ -28,6 +28,8 @@ struct NameCase {
     std::string savedItem;              // the saved name of ITEM
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.probe; }
+
 const std::string kForty = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN";
 const std::string kThirtyTwo = kForty.substr(0, 32);
 

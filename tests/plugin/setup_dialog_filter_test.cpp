@@ -31,6 +31,8 @@ struct FilterCase {
     std::vector<std::string> shown;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.probe; }
+
 const FilterCase kFilterCases[] = {
     {"startValues",
      "*",
