@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/framework/win_app.h"
 #include "platform/toolkit/headless/headless_toolkit.h"
 #include "platform/toolkit/headless/scripted_dialog.h"
 #include "resources/resource_ids.h"
@@ -112,6 +114,28 @@ TEST_F(ImportFromDialogTest, RadioButtonsSwitchWhichPairIsEnabledAndKeepTheTexts
     EXPECT_EQ(dialog.DoModal(), 0);
     EXPECT_EQ(importSource, ImportSource::PackagedDirectory);
     EXPECT_EQ(importPath, "earlier");
+    EXPECT_EQ(toolkit.failures(), std::vector<std::string>());
+}
+
+struct RecordingApp : CWinApp {
+    RecordingApp() : CWinApp("host") {}
+    void WinHelp(unsigned long data, unsigned command) override {
+        asked.emplace_back(data, command);
+    }
+    std::vector<std::pair<unsigned long, unsigned>> asked;
+};
+
+TEST_F(ImportFromDialogTest, HelpAsksForThePageOfTheDialogAndLeavesItOpen) {
+    RecordingApp app;
+    ImportFromDialog dialog(nullptr, work(), importSource, importPath);
+    toolkit.onDialog(IDD_IMPORT_FROM, [](ScriptedDialog& user) {
+        user.press(IDC_IMPORT_HELP);
+        EXPECT_FALSE(user.dialog().IsEnded());
+        user.closeBox();
+    });
+    EXPECT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(app.asked, (std::vector<std::pair<unsigned long, unsigned>>{
+                             {HID_BASE_RESOURCE + IDD_IMPORT_FROM, HELP_CONTEXT}}));
     EXPECT_EQ(toolkit.failures(), std::vector<std::string>());
 }
 
