@@ -42,7 +42,7 @@ void PropertyFlowSetupDialog::OnDeleteButton() {
     grid.SetCurrentCell(row - 1, col);
     grid.renumberRows(row - 1);
 
-    PropFlowEntry* entry = model.findEntry(name, owner);
+    PropFlowEntry* entry = findListedEntry(model, name, owner);
     if (entry == nullptr) return;
     // The entry itself lives on in the model; without its owner list it is neither saved
     // nor shown again.

@@ -83,8 +83,8 @@ bool PropertyFlowGrid::endNameEdit(ROWCOL row, const std::string& old, const std
         writeName(old);
         return true;
     }
-    if (PropFlowEntry* entry = owner->model.findEntry(old, ownerCode)) {
-        if (owner->model.findEntry(newName, ownerCode) != nullptr) {
+    if (PropFlowEntry* entry = findListedEntry(owner->model, old, ownerCode)) {
+        if (findListedEntry(owner->model, newName, ownerCode) != nullptr) {
             warn("Ignoring duplicate property");
             writeName(old);
             return false;
@@ -107,12 +107,12 @@ bool PropertyFlowGrid::endOwnerEdit(ROWCOL row, const std::string& old, const st
         return true;
     }
     const std::string rowName = ReadValue(row, kNameColumn);
-    if (owner->model.findEntry(rowName, newOwner) != nullptr) {
+    if (findListedEntry(owner->model, rowName, newOwner) != nullptr) {
         warn("Ignoring duplicate property");
         WriteStyle(cell, CGXStyle().SetValue(old));
         return false;
     }
-    PropFlowEntry* entry = owner->model.findEntry(rowName, oldOwner);
+    PropFlowEntry* entry = findListedEntry(owner->model, rowName, oldOwner);
     if (entry == nullptr) return true;  // a row without an entry: only the cell changes
     if (kclList* oldList = ownerList(owner->model, oldOwner)) oldList->remove(entry);
     entry->owner = newOwner;
@@ -124,8 +124,8 @@ void PropertyFlowGrid::OnCellChanged(ROWCOL row, ROWCOL col) {
     if (col != kDraftonColumn && col != kVantrelColumn && col != kTransferColumn) return;
     PropertyFlowSetupDialog* owner = dialog();
     if (owner == nullptr) return;
-    PropFlowEntry* entry = owner->model.findEntry(ReadValue(row, kNameColumn),
-                                                  cellNumber(ReadValue(row, kOwnerColumn)));
+    PropFlowEntry* entry = findListedEntry(owner->model, ReadValue(row, kNameColumn),
+                                           cellNumber(ReadValue(row, kOwnerColumn)));
     if (entry == nullptr) return;
     if (col == kTransferColumn) {
         entry->transfer = cellNumber(ReadValue(row, kTransferColumn)) != 0 ? 1 : 0;

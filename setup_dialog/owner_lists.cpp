@@ -17,6 +17,12 @@ kclList* ownerList(PropFlowModel& model, std::int32_t owner) {
     }
 }
 
+PropFlowEntry* findListedEntry(const PropFlowModel& model, std::string_view name,
+                               std::int32_t owner) {
+    if (owner < PropertyOwner::Comp || owner > PropertyOwner::Pin) return nullptr;
+    return model.findEntry(name, owner);
+}
+
 std::int32_t cellNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     std::int32_t number = 0;

@@ -136,6 +136,21 @@ TEST_F(CellEditing, DefinedInBoxesDecideWhetherTransferIsPossible) {
     EXPECT_EQ(saved, tableOf({"T1!4!0!1!0!0!0!", "D0!4!1!1!0!0!0!", "V0!4!1!1!1!0!0!"}));
 }
 
+TEST_F(CellEditing, RowOfAnUnknownOwnerCodeChangesNoOtherEntry) {
+    // A damaged line with owner 7 shows a row (row 2, it transfers) but its entry is in no
+    // owner list; the Net entry of the same name must not take its edits.
+    const std::string table = tableOf({"X!3!1!1!0!0!0!", "X!7!1!1!1!0!0!"});
+    const std::string saved = saveAfter(table, [](ScriptedDialog& dialog, ScriptedGrid& grid) {
+        ASSERT_EQ(grid.get()->ReadValue(2, 2), "7");
+        grid.toggle(2, 3);
+        EXPECT_TRUE(grid.edit(2, 1, "renamed"));
+        grid.click(2, 1);
+        dialog.press(IDC_DELETE);
+        EXPECT_EQ(shownNames(*grid.get()), std::vector<std::string>{"X"});
+    });
+    EXPECT_EQ(saved, tableOf({"X!3!1!1!0!0!0!"}));
+}
+
 TEST_F(CellEditing, NameAndOwnerHeadersSortAndRenumberDataCellsDoNot) {
     const std::string table = tableOf({"C!3!1!1!0!0!0!", "A!4!1!1!0!0!0!", "B!1!1!1!0!0!0!"});
     run(table, [](ScriptedDialog& dialog) {
