@@ -1,5 +1,7 @@
 #include "platform/pkd/line_source.h"
 
+#include <limits>
+
 namespace pkd {
 
 LineSource::Result LineSource::next(std::string& line) {
@@ -12,7 +14,8 @@ LineSource::Result LineSource::next(std::string& line) {
         in_.setstate(std::ios::eofbit);
         return Result::End;
     }
-    ++lineNumber_;
+    // Past the largest int the number stays there rather than wrap.
+    if (lineNumber_ < std::numeric_limits<int>::max()) ++lineNumber_;
     while (!Traits::eq_int_type(c, Traits::eof()) && Traits::to_char_type(c) != '\n') {
         if (line.size() == kMaxLineLength) {
             in_.setstate(std::ios::failbit);
