@@ -225,4 +225,32 @@ TEST_F(ImportCommand, TheDirectoryChooserAnswersTheDirectoryOpenedLast) {
     EXPECT_EQ(messages(), std::vector<std::string>());
 }
 
+TEST_F(ImportCommand, PackagedDesignOfTheDemoClearsVantrelAndTransferOfWhatItFinds) {
+    const fs::path demo = temp.path() / "demo";
+    fs::copy(PROPFLOW_DEMO_PROJECT, demo, fs::copy_options::recursive);
+    const fs::path demoWork = demo / "worklib" / "cpu_board" / "physical";
+    toolkit.onDialog(IDD_IMPORT_FROM, [&](ScriptedDialog& from) {
+        EXPECT_EQ(from.window(IDC_PACKAGED_DIRECTORY_PATH)->GetWindowText(),
+                  (demoWork.parent_path() / "packaged").string());
+        from.check(IDC_PACKAGED_DIRECTORY_RADIO);
+        from.press(IDOK);
+    });
+    toolkit.onDialog(IDD_PROPERTY_FLOW_SETUP, [](ScriptedDialog& dialog) {
+        dialog.choose(IDC_OWNER_FILTER, "Pin");
+        dialog.press(IDC_IMPORT);
+        EXPECT_EQ(shownRows(*dialog.grid(IDC_PROPERTY_GRID).get()),
+                  (std::vector<ShownRow>{{"1", "PIN_SWAP_GROUP", "4", "1", "0", "0", false},
+                                         {"2", "TERMINATION", "4", "1", "0", "0", false},
+                                         {"3", "INPUT_LOAD", "4", "1", "0", "0", false}}));
+        // None of them transfers any more.
+        dialog.choose(IDC_TRANSFER_FILTER, "Transfer");
+        dialog.press(IDC_APPLY);
+        EXPECT_EQ(shownRows(*dialog.grid(IDC_PROPERTY_GRID).get()), std::vector<ShownRow>());
+        dialog.press(IDC_SETUP_CANCEL);
+    });
+    EXPECT_EQ(runOnProperties(demoWork.string()).result, 0);
+    EXPECT_EQ(toolkit.failures(), std::vector<std::string>());
+    EXPECT_EQ(messages(), std::vector<std::string>());
+}
+
 }  // namespace
