@@ -14,18 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string pattern = input.substr(0, split);
     const std::string text = split == std::string::npos ? "" : input.substr(split + 1);
 
-    // Programs with back-references keep the plain backtracking search, which takes
-    // exponential time on long inputs; wildcards never make them. Such patterns are
-    // matched on small inputs only, so that every run ends.
-    bool mayHaveBackReference = false;
-    for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
-        mayHaveBackReference |=
-            pattern[i] == '\\' && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
-    }
-    if (mayHaveBackReference && (pattern.size() > 24 || text.size() > 8)) return 0;
-
     RegexEngine engine;
     const bool compiled = engine.compile(pattern.c_str()) == nullptr;
+    // Programs with back-references keep the plain backtracking search, which takes
+    // exponential time on long inputs; wildcards never make them. Such programs are
+    // matched on small inputs only, so that every run ends.
+    if (engine.hasBackReference() && (pattern.size() > 24 || text.size() > 8)) return 0;
     const int result = engine.execute(text.c_str());
     if (result < -1 || result > 1) __builtin_trap();
     if (!compiled && result != -1) __builtin_trap();

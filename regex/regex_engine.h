@@ -43,6 +43,10 @@ class RegexEngine {
     // that can grow exponentially. For comparison in tests and benchmarks.
     int executeWithoutMemo(const char* text);
 
+    // Whether the current program holds a back-reference, and so is matched by plain
+    // backtracking, whose time can grow exponentially with the text.
+    bool hasBackReference() const { return hasBackReference_; }
+
     // The whole program area; a first byte of 0 means that there is no program.
     std::span<const std::uint8_t, regex_program::kProgramArea> program() const {
         return std::span<const std::uint8_t, regex_program::kProgramArea>(program_);
