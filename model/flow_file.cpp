@@ -4,6 +4,7 @@
 
 #include "model/installation_search.h"
 #include "model/prop_flow_model.h"
+#include "model/storable_name.h"
 #include "platform/framework/files/file.h"
 #include "platform/framework/files/file_operations.h"
 
@@ -101,7 +102,8 @@ bool PropFlowModel::loadFlowFile(std::string projectDirectory) {
 }
 
 bool PropFlowModel::writeFlowLine(SafeFileWriter& file, const PropFlowEntry& entry) {
-    if (entry.name.empty()) return false;
+    // A name the line cannot carry would read back as other entries.
+    if (!isStorableName(entry.name)) return false;
     std::string line = entry.name;
     for (std::int32_t field : {entry.owner, entry.definedInDrafton, entry.definedInVantrel,
                                entry.transfer, entry.winningValue, entry.type}) {

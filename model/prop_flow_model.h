@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/import_report.h"
 #include "model/prop_flow_entry.h"
 #include "platform/framework/files/safe_file_writer.h"
 #include "platform/kcl/kcl_list.h"
@@ -78,29 +79,34 @@ class PropFlowModel : public kclObject {
     // file replaced the one at `path`; otherwise the old file is left as it was.
     // `write` injects the byte sink (tests).
     bool saveFlowFile(std::string path, SafeFileWriter::WriteFunction write = {});
-    // Writes the line of `entry` to `file`. False, writing nothing, for an empty name, and
-    // false when the write failed.
+    // Writes the line of `entry` to `file`. False, writing nothing, for a name the line
+    // cannot carry (empty, or not isStorableName), and false when the write failed.
     static bool writeFlowLine(SafeFileWriter& file, const PropFlowEntry& entry);
     // Writes the extract control file zodID.txt at `path`, safely as saveFlowFile does:
-    // true only when the complete file is in place.
+    // true only when the complete file is in place. Only names that saveFlowFile would
+    // write too are listed, so no control byte reaches the file.
     bool writeExtractFile(std::string path, SafeFileWriter::WriteFunction write = {});
     // Merges the property lines of the extract control file at `path` into the owner
     // lists: each becomes, or updates, an entry of its section's owner with Drafton,
-    // Vantrel and transfer set. False, with the model unchanged, when the file cannot be
-    // opened; otherwise true once the whole file was read (see readExtractText).
-    bool importExtractFile(const std::string& path);
-    // Merges extract control text as importExtractFile does. Reads in pieces of at most
-    // 99 bytes, each a line of its own; comments, lines outside a section, empty names
-    // and names over 49 characters add nothing. Never reads beyond `text`.
-    void readExtractText(std::string_view text);
+    // Vantrel and transfer set. The report says ExtractFileUnreadable, with the model
+    // unchanged, when the file cannot be read; otherwise what readExtractText skipped.
+    ImportReport importExtractFile(const std::string& path);
+    // Merges extract control text as importExtractFile does, line by line (a line is
+    // read whole, however long). Comments, lines outside a section and empty names add
+    // nothing; a token over 49 characters, or a name the table cannot hold
+    // (isStorableName), is skipped whole and listed in the report. Never reads beyond
+    // `text`.
+    ImportReport readExtractText(std::string_view text);
 
     // Merges the property names of the packaged design in `directory` (its three packaged
     // files) into the owner lists: Function names from instances, Pin names from their
     // pins, Net names from nets other than "NC", Comp names from package instances.
-    // Excluded and reserved names are skipped; every name found ends Drafton 1,
-    // Vantrel 0, transfer 0. False, with the model unchanged, when no design view could
-    // be made; a load that fails inside the files yields fewer or no names and true.
-    bool importPackagedDesign(const std::string& directory);
+    // Excluded and reserved names are skipped, names the table cannot hold are skipped
+    // and listed in the report; every name merged ends Drafton 1, Vantrel 0, transfer 0.
+    // The model is unchanged when the report has a problem: the directory or one of its
+    // files cannot be read, the packaged reader found an error (its first one is
+    // reported), or no design view could be made.
+    ImportReport importPackagedDesign(const std::string& directory);
     // Appends the fixed table of packager-internal names to importExcludedNames; a
     // second call appends them again, which changes no lookup.
     void initImportExcludedNames();
@@ -109,8 +115,9 @@ class PropFlowModel : public kclObject {
     bool isImportExcluded(std::string_view name, std::int32_t owner) const;
     // Sets the packager's fifteen directives on `view`, in their fixed order.
     static void setPackagerDirectives(pkdView* view);
-    // Merges the names of the properties of `object` into the list of `owner`.
-    void importObjectProperties(const pkdObject* object, std::int32_t owner);
+    // Merges the names of the properties of `object` into the list of `owner`; names the
+    // table cannot hold go to `skipped`.
+    void importObjectProperties(const pkdObject* object, std::int32_t owner, SkippedNames& skipped);
 
     kclList transferEntries;
     kclList nonTransferEntries;

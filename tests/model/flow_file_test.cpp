@@ -70,6 +70,36 @@ TEST(SaveFlowFileTest, WritesBackWhatWasReadInItsOwnForm) {
     EXPECT_EQ(TempDirectory::read(file), header + "A!4!1!1!1!0!0!\nB!3!1!1!0!0!0!\n");
 }
 
+TEST(SaveFlowFileTest, NamesALineCannotCarryReachNeitherFile) {
+    TempDirectory dir;
+    PropFlowModel model;
+    model.initReservedNames();
+    const std::string longest(1009, 'L');  // its line is 1023 characters with the break
+    for (const std::string& name :
+         {std::string("A!B"), std::string("TAB\tX"), std::string("NUL\0Z", 5), std::string("LF\nX"),
+          std::string("DEL\x7F"), std::string(1010, 'M'), longest, std::string("OK")}) {
+        add(model, name.c_str(), Pin, 1, 1, 1)->name = name;
+    }
+    const std::string flowPath = dir.path() + "/tqxsetup/propflow.txt";
+    std::filesystem::create_directory(dir / "tqxsetup");
+    ASSERT_TRUE(model.saveFlowFile(flowPath));
+    ASSERT_TRUE(model.writeExtractFile(dir / "zodID.txt"));
+
+    EXPECT_EQ(TempDirectory::read(flowPath),
+              header + longest + "!4!1!1!1!0!0!\n" + "OK!4!1!1!1!0!0!\n");
+    const std::string extract = TempDirectory::read(dir / "zodID.txt");
+    EXPECT_NE(extract.find("   PIN_OK\n"), std::string::npos);
+    EXPECT_NE(extract.find("   PIN_" + longest + "\n"), std::string::npos);
+    for (const char* left : {"A!B", "TAB", "NUL", "LF", "DEL", "MMM"}) {
+        EXPECT_EQ(extract.find(left), std::string::npos) << left;
+    }
+    // What was written reads back as the same entries, and nothing else.
+    PropFlowModel loaded;
+    ASSERT_TRUE(loaded.loadFlowFile(dir.path() + "/"));
+    EXPECT_EQ(loaded.pinEntries.count(), 2u);
+    EXPECT_NE(loaded.findEntry(longest, Pin), nullptr);
+}
+
 TEST(SaveFlowFileTest, AWriteFailingHalfWayLeavesTheOldFileAndAnswersFalse) {
     TempDirectory dir;
     std::string old = header + "OLD!4!1!1!1!0!0!\n";
