@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/flow_file_load.h"
 #include "model/import_report.h"
 #include "model/prop_flow_entry.h"
 #include "platform/framework/files/safe_file_writer.h"
@@ -65,15 +66,17 @@ class PropFlowModel : public kclObject {
     // `directory` + "/" + `file`, as text: no separator test, no normalisation.
     static std::string joinPath(std::string_view directory, std::string_view file);
 
-    // Reads `projectDirectory` + "tqxsetup/propflow.txt" (copying the site default there
-    // first when the project has none) after filling the reserved-name table. False,
-    // with "Cannot find propflow.txt file\n" on standard output, when the file cannot be
-    // opened or read.
-    bool loadFlowFile(std::string projectDirectory);
+    // Reads `projectDirectory` + "tqxsetup/propflow.txt" after filling the reserved-name
+    // table. Only when nothing is at that path is the site default copied there first;
+    // a file that is there is never changed (bytes, mode, owner, times). The result says
+    // whether the file was read, with its damaged lines, or why not; when it was not,
+    // "Cannot find propflow.txt file\n" goes to standard output and the model is empty.
+    FlowFileLoad loadFlowFile(std::string projectDirectory);
     // Adds the entries of property-flow text to the model: the first line is the header
-    // and is skipped; see docs/file-formats.md for how each line is read. Never reads
-    // beyond `text`. The loader and the fuzzer use it.
-    void readFlowText(std::string_view text);
+    // and is skipped; see docs/file-formats.md for how each line is read. Answers the
+    // lines that a save would not write back as they were. Never reads beyond `text`.
+    // The loader and the fuzzer use it.
+    DamagedLines readFlowText(std::string_view text);
     // Writes the header and a line for every named entry of the owner lists, in the order
     // Pin, Function, Comp, Net, through a SafeFileWriter: true only when the complete
     // file replaced the one at `path`; otherwise the old file is left as it was.
@@ -131,7 +134,8 @@ class PropFlowModel : public kclObject {
   private:
     kclList& listForOwner(std::int32_t owner);
     const kclList& listForOwner(std::int32_t owner) const;
-    void readFlowLine(std::string_view line);
+    // Reads one piece of a line; false when it cannot be saved back as it stands.
+    bool readFlowLine(std::string_view line);
 
     kclPool* pool_;
     // Owns every entry the model made. The lists never look at their elements when they

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/framework_files/temp_directory.h"
+#include "tests/support/file_permissions.h"
 
 namespace {
 
@@ -83,14 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ReadWholeFileTest, AFileWithoutReadPermissionGivesTheSystemsReason) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
     TempDirectory dir;
     const std::string path = dir.write("table.txt", "bytes\n", 0000);
-    std::string contents;
-    const FileAccess read = ReadWholeFile(path, contents);
-    EXPECT_EQ(read.outcome, Outcome::Unreadable);
-    EXPECT_EQ(read.reason, "Permission denied");
-    EXPECT_EQ(TempDirectory::mode(path), 0000);
+    runWithFilePermissions([&] {
+        std::string contents;
+        const FileAccess read = ReadWholeFile(path, contents);
+        EXPECT_EQ(read.outcome, Outcome::Unreadable);
+        EXPECT_EQ(read.reason, "Permission denied");
+        EXPECT_EQ(TempDirectory::mode(path), 0000);
+    });
 }
 
 TEST(CheckDirectoryTest, ADirectoryOnlyIsReadable) {
