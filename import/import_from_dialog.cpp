@@ -8,7 +8,7 @@
 #include "platform/framework/file_dialog.h"
 #include "platform/framework/message_box.h"
 #include "resources/resource_ids.h"
-#include "setup_dialog/import_source.h"
+#include "import/import_source.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/project_directory.h"
 #include "platform/framework/files/write_probe.h"
 #include "platform/framework/message_box.h"
 #include "platform/kcl/kcl_lib.h"
@@ -59,7 +60,7 @@ PropertyFlowSetupDialog::~PropertyFlowSetupDialog() = default;
 
 void PropertyFlowSetupDialog::setWorkDirectory(const std::string& path) {
     workDirectory = path;
-    projectDirectory = path + "\\..\\..\\..\\";
+    projectDirectory = projectDirectoryOf(path);
 }
 
 void PropertyFlowSetupDialog::DoDataExchange(CDataExchange*) {}

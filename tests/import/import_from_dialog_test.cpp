@@ -11,7 +11,7 @@
 #include "platform/toolkit/headless/headless_toolkit.h"
 #include "platform/toolkit/headless/scripted_dialog.h"
 #include "resources/resource_ids.h"
-#include "setup_dialog/import_source.h"
+#include "import/import_source.h"
 #include "tests/import/test_module_resources.h"
 #include "tests/support/temp_dir.h"
 
