@@ -155,11 +155,11 @@ bool PropertyFlowSetupDialog::writeOrAsk(
 }
 
 void PropertyFlowSetupDialog::OnOkButton() {
-    const std::string extractPath = workDirectory + "\\" + "zodID.txt";
+    const std::string extractPath = extractFilePathOf(workDirectory);
     if (!writeOrAsk(extractPath, &PropFlowModel::writeExtractFile)) {
         return;
     }
-    const std::string flowPath = projectDirectory + "tqxsetup" + "\\" + "propflow.txt";
+    const std::string flowPath = flowFilePathOf(projectDirectory);
     if (!writeOrAsk(flowPath, &PropFlowModel::saveFlowFile)) {
         return;
     }
