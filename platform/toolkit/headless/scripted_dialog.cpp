@@ -18,10 +18,7 @@ bool ScriptedGrid::usable(const char* action) {
 }
 
 CPoint ScriptedGrid::cellPoint(ROWCOL row, ROWCOL col) const {
-    int x = 0;
-    for (ROWCOL c = 0; c < col; ++c) x += grid_->GetColWidth(c);
-    return CPoint{x + grid_->GetColWidth(col) / 2,
-                  static_cast<int>(row) * kRowHeight + kRowHeight / 2};
+    return grid_->GetCellPoint(row, col);
 }
 
 bool ScriptedGrid::edit(ROWCOL row, ROWCOL col, std::string text) {
@@ -62,6 +59,19 @@ void ScriptedGrid::doubleClick(ROWCOL row, ROWCOL col) {
 void ScriptedGrid::rightClick(ROWCOL row, ROWCOL col) {
     if (!usable("right-click")) return;
     grid_->userRightClick(row, col, MK_RBUTTON, cellPoint(row, col));
+    toolkit_.runPosted();
+}
+
+bool ScriptedGrid::key(unsigned key, unsigned keyFlags) {
+    if (!usable("press a key")) return false;
+    const bool used = grid_->userKeyDown(key, keyFlags);
+    toolkit_.runPosted();
+    return used;
+}
+
+void ScriptedGrid::focus() {
+    if (!usable("focus")) return;
+    grid_->userFocusEnter();
     toolkit_.runPosted();
 }
 

@@ -45,15 +45,8 @@ void GridInputRouter::press(ROWCOL row, ROWCOL col, const QMouseEvent& event, QW
     dragged_ = false;
     pressRow_ = dragRow_ = row;
     pressCol_ = dragCol_ = col;
+    // The grid makes the cell current, and Shift selects from its anchor.
     grid_.userMouseDown(row, col, keyFlags(event), clientPoint(event, from));
-    if (isDataCell(row, col)) {
-        if (event.modifiers() & Qt::ShiftModifier) {
-            grid_.userSelectRange(anchorRow_, anchorCol_, row, col, false);
-        } else {
-            anchorRow_ = row;
-            anchorCol_ = col;
-        }
-    }
     done();
 }
 

@@ -14,7 +14,7 @@ class QWidget;
 // the grid's user entry points, with the key flags and the point in the grid's client
 // coordinates (those of the whole view, headers included):
 //
-//   left press    userMouseDown; Shift selects from the anchor to the cell
+//   left press    userMouseDown (the cell becomes current; Shift selects from the anchor)
 //   drag          userSelectRange from the pressed cell to the cell under the mouse
 //   Ctrl + release userSelectRange adding the range from the pressed cell
 //   left release  userClick when released on the pressed cell; on a check box of a data
@@ -60,9 +60,6 @@ class GridInputRouter {
     bool wasCurrent_ = false;
     ROWCOL pressRow_ = 0;
     ROWCOL pressCol_ = 0;
-    // Where Shift-selections start: the last cell pressed without Shift.
-    ROWCOL anchorRow_ = 0;
-    ROWCOL anchorCol_ = 0;
     ROWCOL dragRow_ = 0;
     ROWCOL dragCol_ = 0;
 };

@@ -2,12 +2,10 @@
 
 #include <QHeaderView>
 
+#include "platform/grid/grid_peer.h"
+
 class GridTableModel;
 class GridInputRouter;
-
-// The height of every grid row on screen, header rows included: the height the grid
-// assumes when it decides which scroll bars it needs, so that its requests fit the view.
-inline constexpr int kGridRowHeightPixels = 20;
 
 // The grid's header areas. Horizontal: the grid's header rows (rows 0 and 1), one level
 // each, drawn over the columns of the view with the grid's covered header cells drawn as
