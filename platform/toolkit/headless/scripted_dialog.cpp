@@ -83,6 +83,9 @@ void ScriptedGrid::toggle(ROWCOL row, ROWCOL col) {
 
 void ScriptedGrid::select(ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL right, bool add) {
     if (!usable("select")) return;
+    // A drag starts with a press on its first cell.
+    grid_->userMouseDown(top, left, MK_LBUTTON | (add ? MK_CONTROL : 0), cellPoint(top, left));
+    toolkit_.runPosted();
     grid_->userSelectRange(top, left, bottom, right, add);
     toolkit_.runPosted();
 }

@@ -31,7 +31,8 @@ class ScriptedGrid {
     void focus();
     // Click or Space on a check-box cell.
     void toggle(ROWCOL row, ROWCOL col);
-    // Drag from (top, left) to (bottom, right); with `add`, Ctrl-drag adds the range.
+    // Drag from (top, left) to (bottom, right): a press on (top, left), then the range;
+    // with `add`, a Ctrl-drag that adds the range.
     void select(ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL right, bool add = false);
     void clearSelection();
     // Picks item `position` (from 1) of a drop-down cell; answers whether it was stored.
