@@ -39,8 +39,8 @@ void GridInputRouter::press(ROWCOL row, ROWCOL col, const QMouseEvent& event, QW
     }
     ROWCOL currentRow = 0;
     ROWCOL currentCol = 0;
-    wasCurrent_ =
-        grid_.GetCurrentCell(currentRow, currentCol) && currentRow == row && currentCol == col;
+    wasCurrentRow_ = grid_.GetCurrentCell(currentRow, currentCol) && currentRow == row;
+    wasCurrent_ = wasCurrentRow_ && currentCol == col;
     pressed_ = true;
     dragged_ = false;
     pressRow_ = dragRow_ = row;
@@ -83,7 +83,8 @@ void GridInputRouter::release(ROWCOL row, ROWCOL col, const QMouseEvent& event, 
             grid_.userToggleCheck(row, col);
         }
         const bool plain = !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
-        if (plain && isDataCell(row, col) && onCellClicked) onCellClicked(row, col, wasCurrent_);
+        if (plain && isDataCell(row, col) && onCellClicked)
+            onCellClicked(row, col, wasCurrent_, wasCurrentRow_);
     }
     done();
 }

@@ -22,9 +22,9 @@ class QWidget;
 //   double click  userDoubleClick
 //   right release userRightClick
 //
-// `onCellClicked` runs after a plain left click on a data cell, with whether the cell was
-// current before the press (the view then opens its editor); `afterAction` after every
-// action (the dialog shows what its handlers changed).
+// `onCellClicked` runs after a plain left click on a data cell, with whether the cell and
+// whether its row were current before the press (the view then opens an editor); `afterAction`
+// after every action (the dialog shows what its handlers changed).
 class GridInputRouter {
   public:
     GridInputRouter(GridTableModel& model, QWidget& client);
@@ -40,7 +40,8 @@ class GridInputRouter {
     // Runs before a press or right click; false drops the action (an edit that the grid
     // kept open must be ended first).
     std::function<bool()> beforePress;
-    std::function<void(ROWCOL row, ROWCOL col, bool wasCurrent)> onCellClicked;
+    std::function<void(ROWCOL row, ROWCOL col, bool wasCurrentCell, bool wasCurrentRow)>
+        onCellClicked;
     std::function<void()> afterAction;
 
     // The grid's key flags for a mouse event.
@@ -58,6 +59,7 @@ class GridInputRouter {
     bool pressed_ = false;
     bool dragged_ = false;
     bool wasCurrent_ = false;
+    bool wasCurrentRow_ = false;
     ROWCOL pressRow_ = 0;
     ROWCOL pressCol_ = 0;
     ROWCOL dragRow_ = 0;

@@ -13,7 +13,10 @@ class GridInputRouter;
 // numbers), whose values the model hands out as vertical header data.
 //
 // The headers do no sorting, moving or selecting of their own: every mouse action on a
-// header cell goes to the grid through the router, as an action on that grid cell.
+// header cell goes to the grid through the router, as an action on that grid cell. Only
+// a press on the border between two columns is the header's: it drags the border, and
+// the new width goes to the grid (userSetColWidth). The column the grid's rows are
+// sorted by shows a sort indicator in its lowest level.
 class TwoLevelHeaderView : public QHeaderView {
     Q_OBJECT
   public:
@@ -30,6 +33,9 @@ class TwoLevelHeaderView : public QHeaderView {
 
     QSize sizeHint() const override;
 
+    // Shows the grid's sort column (GetSortColumn) as the sort indicator, or none.
+    void showGridSortColumn();
+
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,11 +45,14 @@ class TwoLevelHeaderView : public QHeaderView {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // Whether `position` (viewport coordinates) is on the draggable border of a column.
+    bool onColumnBorder(const QPoint& position) const;
     int levelCount() const;
     int levelHeight() const;
     void paintCell(QPainter* painter, const QRect& cellRect, const QRect& clip, const QString& text,
-                   int section) const;
+                   int section, bool sortIndicator) const;
 
     GridTableModel& model_;
     GridInputRouter& router_;
+    bool draggingBorder_ = false;
 };
