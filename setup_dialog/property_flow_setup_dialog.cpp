@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/project_directory.h"
 #include "platform/framework/files/windows_path.h"
 #include "platform/framework/files/write_probe.h"
 #include "platform/framework/message_box.h"
@@ -60,7 +61,7 @@ PropertyFlowSetupDialog::~PropertyFlowSetupDialog() = default;
 
 void PropertyFlowSetupDialog::setWorkDirectory(const std::string& path) {
     workDirectory = path;
-    projectDirectory = path + "\\..\\..\\..\\";
+    projectDirectory = projectDirectoryOf(path);
 }
 
 void PropertyFlowSetupDialog::DoDataExchange(CDataExchange*) {}
@@ -159,14 +160,14 @@ bool PropertyFlowSetupDialog::writeOrAsk(
 }
 
 void PropertyFlowSetupDialog::OnOkButton() {
-    const std::string extractPath = workDirectory + "\\" + "zodID.txt";
+    const std::string extractPath = extractFilePathOf(workDirectory);
     if (!writeOrAsk(extractPath, true, &PropFlowModel::writeExtractFile)) {
         return;
     }
     // A table that was there but could not be read holds what the user had: the model
     // does not, so it must not take its place.
     const bool tableMayBeReplaced = tableLoad.outcome != FlowFileLoad::Outcome::Unreadable;
-    const std::string flowPath = projectDirectory + "tqxsetup" + "\\" + "propflow.txt";
+    const std::string flowPath = flowFilePathOf(projectDirectory);
     if (!writeOrAsk(flowPath, tableMayBeReplaced, &PropFlowModel::saveFlowFile)) {
         return;
     }
