@@ -6,11 +6,8 @@
 
 void PropertyFlowSetupDialog::OnAddButton() {
     ROWCOL row = 0;
-    ROWCOL col = PropertyFlowGrid::kNameColumn;
-    if (!grid.GetCurrentCell(row, col)) {
-        row = 0;
-        col = PropertyFlowGrid::kNameColumn;
-    }
+    ROWCOL col = 0;
+    if (!grid.GetCurrentCell(row, col)) row = 0;
     // One unnamed Pin entry at a time: the user names it before adding another.
     if (model.findEntry("", PropertyOwner::Pin) != nullptr) return;
     const ROWCOL rowCount = grid.GetRowCount();
@@ -25,8 +22,10 @@ void PropertyFlowSetupDialog::OnAddButton() {
 
     const ROWCOL newRow = row >= PropertyFlowGrid::kFirstDataRow ? row + 1 : rowCount + 1;
     writeRow(*entry, newRow);
-    grid.SetCurrentCell(newRow, col);
+    // The new row's Name cell takes the keyboard, so that the user can type its name.
+    grid.SetCurrentCell(newRow, PropertyFlowGrid::kNameColumn);
     grid.renumberRows(newRow);
+    grid.SetFocus();
 }
 
 void PropertyFlowSetupDialog::OnDeleteButton() {

@@ -52,6 +52,9 @@ class PropertyFlowGrid : public CGXGridWnd {
     // Below row 0: shows the Select/Deselect menu at the point, then the grid's own
     // handling.
     bool OnCellRightClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) override;
+    // The Delete key runs the dialog's Delete command while its button is enabled;
+    // every other key gets the grid's own handling.
+    bool OnGridKeyDown(unsigned key, unsigned keyFlags) override;
     // Answered on the grid's own window, as the platform does.
     void OnShowScrollBar(int bar, bool show) override;
 
