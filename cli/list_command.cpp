@@ -1,8 +1,9 @@
 // propflow list: the entries in the dialog's opening order, through the dialog's filter.
 
+#include <algorithm>
 #include <cstdio>
-#include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
@@ -34,44 +35,60 @@ std::string jsonString(const std::string& bytes) {
     return text + "\"";
 }
 
-void printText(const std::vector<const PropFlowEntry*>& entries) {
+// The table as text, built whole and written at once: a large table prints in one go.
+std::string textTable(const std::vector<const PropFlowEntry*>& entries) {
     std::size_t nameWidth = 4;
     for (const PropFlowEntry* entry : entries) nameWidth = std::max(nameWidth, entry->name.size());
-    const auto pad = [](std::string text, std::size_t width) {
-        text.resize(std::max(width, text.size()), ' ');
-        return text;
+    const auto column = [](std::string& out, std::string_view text, std::size_t width) {
+        out += text;
+        out.append(width > text.size() ? width - text.size() : 0, ' ');
+        out += "  ";
     };
-    std::cout << pad("NAME", nameWidth) << "  OWNER     DRAFTON  VANTREL  TRANSFER\n";
+    std::string out;
+    column(out, "NAME", nameWidth);
+    out += "OWNER     DRAFTON  VANTREL  TRANSFER\n";
     for (const PropFlowEntry* entry : entries) {
-        std::cout << pad(entry->name, nameWidth) << "  " << pad(wordOfOwner(entry->owner), 8)
-                  << "  " << pad(onOff(entry->definedInDrafton), 7) << "  "
-                  << pad(onOff(entry->definedInVantrel), 7) << "  " << onOff(entry->transfer)
-                  << '\n';
+        column(out, entry->name, nameWidth);
+        column(out, wordOfOwner(entry->owner), 8);
+        column(out, onOff(entry->definedInDrafton), 7);
+        column(out, onOff(entry->definedInVantrel), 7);
+        out += onOff(entry->transfer);
+        out += '\n';
     }
+    return out;
 }
 
-void printTsv(const std::vector<const PropFlowEntry*>& entries) {
-    std::cout << "name\towner\tdrafton\tvantrel\ttransfer\n";
+std::string tsvTable(const std::vector<const PropFlowEntry*>& entries) {
+    std::string out = "name\towner\tdrafton\tvantrel\ttransfer\n";
     for (const PropFlowEntry* entry : entries) {
-        std::cout << entry->name << '\t' << wordOfOwner(entry->owner) << '\t'
-                  << onOff(entry->definedInDrafton) << '\t' << onOff(entry->definedInVantrel)
-                  << '\t' << onOff(entry->transfer) << '\n';
+        const std::string owner = wordOfOwner(entry->owner);
+        for (const std::string_view field : {std::string_view(entry->name), std::string_view(owner),
+                                             std::string_view(onOff(entry->definedInDrafton)),
+                                             std::string_view(onOff(entry->definedInVantrel))}) {
+            out += field;
+            out += '\t';
+        }
+        out += onOff(entry->transfer);
+        out += '\n';
     }
+    return out;
 }
 
-void printJson(const std::vector<const PropFlowEntry*>& entries) {
+std::string jsonArray(const std::vector<const PropFlowEntry*>& entries) {
     const auto boolean = [](std::int32_t flag) { return flag != 0 ? "true" : "false"; };
-    std::cout << '[';
+    std::string out = "[";
     const char* separator = "\n";
     for (const PropFlowEntry* entry : entries) {
-        std::cout << separator << "  {\"name\": " << jsonString(entry->name)
-                  << ", \"owner\": " << jsonString(wordOfOwner(entry->owner))
-                  << ", \"drafton\": " << boolean(entry->definedInDrafton)
-                  << ", \"vantrel\": " << boolean(entry->definedInVantrel)
-                  << ", \"transfer\": " << boolean(entry->transfer) << '}';
+        out += separator;
+        out += "  {\"name\": " + jsonString(entry->name);
+        out += ", \"owner\": " + jsonString(wordOfOwner(entry->owner));
+        out += std::string(", \"drafton\": ") + boolean(entry->definedInDrafton);
+        out += std::string(", \"vantrel\": ") + boolean(entry->definedInVantrel);
+        out += std::string(", \"transfer\": ") + boolean(entry->transfer) + "}";
         separator = ",\n";
     }
-    std::cout << (entries.empty() ? "]\n" : "\n]\n");
+    out += entries.empty() ? "]\n" : "\n]\n";
+    return out;
 }
 
 }  // namespace
@@ -110,12 +127,9 @@ int runList(const CommandLine& line) {
             }
         }
     }
-    if (format == "tsv") {
-        printTsv(shown);
-    } else if (format == "json") {
-        printJson(shown);
-    } else {
-        printText(shown);
-    }
+    const std::string out = format == "tsv"    ? tsvTable(shown)
+                            : format == "json" ? jsonArray(shown)
+                                               : textTable(shown);
+    std::fwrite(out.data(), 1, out.size(), stdout);
     return kDone;
 }

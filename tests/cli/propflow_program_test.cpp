@@ -533,6 +533,30 @@ TEST_F(PropflowProgram, AFileThatCannotBeWrittenStopsBeforeEitherIsWritten) {
     EXPECT_EQ(flowFile(), flowBefore);
 }
 
+TEST_F(PropflowProgram, JsonHoldsAnyNameTheTableHas) {
+    temp.write("demo/tqxsetup/propflow.txt",
+               "PROPERTY_NAME!OWNER!DRAFTON!VANTREL!TRANSFER!WINNING_VALUE!TYPE!\n"
+               "SAY\"HI\\\tX\xC9!4!1!1!1!0!0!\nODD!7!1!0!0!0!0!\n");
+    const ProgramRun json = run("list {work} --format json");
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out,
+              "[\n  {\"name\": \"SAY\\\"HI\\\\\\u0009X\\u00c9\", \"owner\": \"pin\", "
+              "\"drafton\": true, \"vantrel\": true, \"transfer\": true},\n"
+              "  {\"name\": \"ODD\", \"owner\": \"7\", \"drafton\": true, \"vantrel\": "
+              "false, \"transfer\": false}\n]\n");
+}
+
+TEST_F(PropflowProgram, NeedsNoWindowsGridOrToolkit) {
+    const std::string command =
+        "readelf -d '" PROPFLOW_PROGRAM "' >'" + temp.file("dynamic.txt") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string dynamic = temp.read("dynamic.txt");
+    ASSERT_NE(dynamic.find("(NEEDED)"), std::string::npos);
+    for (const char* library : {"libframework", "libgrid", "libQt"}) {
+        EXPECT_EQ(dynamic.find(library), std::string::npos) << library;
+    }
+}
+
 TEST_F(PropflowProgram, HelpAndVersion) {
     const ProgramRun help = run("--help");
     EXPECT_EQ(help.status, 0);
