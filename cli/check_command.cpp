@@ -14,7 +14,12 @@ int runCheck(const CommandLine& line) {
     if (!TableFiles::diffFile(table.extractPath, table.model.extractFileText(), diff, error)) {
         return report(kUsageOrIoError, error);
     }
-    if (diff.empty()) return kDone;
     std::cout << diff;
+    const std::string damaged = table.damagedLinesMessage();
+    if (!damaged.empty()) {
+        if (!diff.empty()) warn("zodID.txt is not what the table would write");
+        return report(kRefusedOrDifferent, damaged);
+    }
+    if (diff.empty()) return kDone;
     return report(kRefusedOrDifferent, "zodID.txt is not what the table would write");
 }

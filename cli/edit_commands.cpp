@@ -33,15 +33,6 @@ std::optional<bool> switchOption(const CommandLine& line, const char* name, bool
     return value == "on";
 }
 
-// Loads the table for a change: the site default is copied in only when the change is
-// going to be written.
-bool loadForChange(TableFiles& table, const CommandLine& line, int& status) {
-    std::string error;
-    if (table.load(!line.dryRun, error)) return true;
-    status = report(kUsageOrIoError, error);
-    return false;
-}
-
 std::string missingEntry(const std::string& name, std::int32_t owner) {
     return "no property " + name + " of owner " + wordOfOwner(owner);
 }
@@ -71,8 +62,8 @@ int runSet(const CommandLine& line) {
     if (!name) return kRefusedOrDifferent;
 
     TableFiles table(line.operands[0]);
-    int status = kDone;
-    if (!loadForChange(table, line, status)) return status;
+    // The site default is copied in only when the change is going to be written.
+    if (const int status = table.open(!line.dryRun); status != kDone) return status;
     PropFlowModel& model = table.model;
     PropFlowEntry* entry = findListedEntry(model, *name, *owner);
     if (entry == nullptr) {
@@ -110,8 +101,8 @@ int runRename(const CommandLine& line) {
     const auto owner = ownerOption(line, "owner");
     if (!owner) return kUsageOrIoError;
     TableFiles table(line.operands[0]);
-    int status = kDone;
-    if (!loadForChange(table, line, status)) return status;
+    // The site default is copied in only when the change is going to be written.
+    if (const int status = table.open(!line.dryRun); status != kDone) return status;
     PropFlowEntry* entry = findListedEntry(table.model, line.operands[1], *owner);
     if (entry == nullptr)
         return report(kRefusedOrDifferent, missingEntry(line.operands[1], *owner));
@@ -134,8 +125,8 @@ int runMove(const CommandLine& line) {
     const auto newOwner = ownerOption(line, "to");
     if (!newOwner) return kUsageOrIoError;
     TableFiles table(line.operands[0]);
-    int status = kDone;
-    if (!loadForChange(table, line, status)) return status;
+    // The site default is copied in only when the change is going to be written.
+    if (const int status = table.open(!line.dryRun); status != kDone) return status;
     PropFlowEntry* entry = findListedEntry(table.model, line.operands[1], *owner);
     if (entry == nullptr)
         return report(kRefusedOrDifferent, missingEntry(line.operands[1], *owner));
@@ -153,8 +144,8 @@ int runRemove(const CommandLine& line) {
     const auto owner = ownerOption(line, "owner");
     if (!owner) return kUsageOrIoError;
     TableFiles table(line.operands[0]);
-    int status = kDone;
-    if (!loadForChange(table, line, status)) return status;
+    // The site default is copied in only when the change is going to be written.
+    if (const int status = table.open(!line.dryRun); status != kDone) return status;
     PropFlowEntry* entry = findListedEntry(table.model, line.operands[1], *owner);
     if (entry == nullptr)
         return report(kRefusedOrDifferent, missingEntry(line.operands[1], *owner));
@@ -164,7 +155,7 @@ int runRemove(const CommandLine& line) {
 
 int runWrite(const CommandLine& line) {
     TableFiles table(line.operands[0]);
-    int status = kDone;
-    if (!loadForChange(table, line, status)) return status;
+    // The site default is copied in only when the change is going to be written.
+    if (const int status = table.open(!line.dryRun); status != kDone) return status;
     return table.finish(line.dryRun);
 }

@@ -4,7 +4,6 @@
 
 #include "cli/commands.h"
 #include "cli/table_files.h"
-#include "model/installation_search.h"
 #include "model/project_directory.h"
 
 int runImport(const CommandLine& line) {
@@ -12,22 +11,17 @@ int runImport(const CommandLine& line) {
         return report(kUsageOrIoError, "import takes either --extract FILE or --packaged");
     }
     TableFiles table(line.operands[0]);
-    std::string error;
-    if (!table.load(!line.dryRun, error)) return report(kUsageOrIoError, error);
-    if (line.has("extract")) {
-        const std::string path = line.option("extract");
-        if (!fileExists(path)) return report(kUsageOrIoError, "Cannot find zodID.txt file");
-        table.model.importExtractFile(path);
-    } else {
-        const std::string directory = line.option("packaged").empty()
-                                          ? packagedDirectoryOf(table.workDirectory)
-                                          : line.option("packaged");
-        if (!fileExists(directory + "\\" + "pstxprt.dat")) {
-            return report(kUsageOrIoError, "Cannot find packaged directory");
-        }
-        if (!table.model.importPackagedDesign(directory)) {
-            return report(kUsageOrIoError, "Error while loading packaged files");
-        }
-    }
+    if (const int status = table.open(!line.dryRun); status != kDone) return status;
+    const std::string directory = line.option("packaged").empty()
+                                      ? packagedDirectoryOf(table.workDirectory)
+                                      : line.option("packaged");
+    const ImportReport imported = line.has("extract")
+                                      ? table.model.importExtractFile(line.option("extract"))
+                                      : table.model.importPackagedDesign(directory);
+    // What the import met, in the dialog's words: a source that cannot be read imports
+    // nothing; skipped names are a warning.
+    const std::string message = importMessage(imported);
+    if (!imported.imported()) return report(kUsageOrIoError, message);
+    if (!message.empty()) warn(message);
     return table.finish(line.dryRun);
 }

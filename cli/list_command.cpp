@@ -114,8 +114,7 @@ int runList(const CommandLine& line) {
     }
 
     TableFiles table(line.operands[0]);
-    std::string error;
-    if (!table.load(false, error)) return report(kUsageOrIoError, error);
+    if (const int status = table.open(false); status != kDone) return status;
     // The dialog's Name box opens with "*".
     GlobPattern namePattern(nameFilterWildcard(line.option("name", "*")));
     std::vector<const PropFlowEntry*> shown;

@@ -11,6 +11,8 @@
 #include "platform/framework/files/windows_path.h"
 #include "platform/framework/files/write_probe.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 // The site default's name along the installation's search path.
@@ -26,13 +28,17 @@ TableFiles::TableFiles(const std::string& workDirectory)
 
 bool TableFiles::load(bool mayWrite, std::string& error) {
     std::error_code missing;
-    if (!std::filesystem::is_directory(ResolveWindowsPath(workDirectory), missing)) {
+    if (!fs::is_directory(ResolveWindowsPath(workDirectory), missing)) {
         error = "the work directory does not exist: " + workDirectory;
         return false;
     }
-    if (mayWrite || fileExists(flowPath)) {
-        if (model.loadFlowFile(projectDirectory)) return true;
-        error = "cannot read " + ResolveWindowsPath(flowPath);
+    // Whatever is at the path, readable or not, is the project's own table.
+    const bool tableThere = fs::symlink_status(ResolveWindowsPath(flowPath), missing).type() !=
+                            fs::file_type::not_found;
+    if (mayWrite || tableThere) {
+        tableLoad = model.loadFlowFile(projectDirectory);
+        if (tableLoad.read()) return true;
+        error = "cannot read the property table " + tableLoad.path + ": " + tableLoad.reason;
         return false;
     }
     // Reading the site default where it is leaves the project as it was.
@@ -44,8 +50,20 @@ bool TableFiles::load(bool mayWrite, std::string& error) {
     }
     if (!readFile(ResolveWindowsPath(siteDefault), text, error)) return false;
     model.initReservedNames();
-    model.readFlowText(text);
+    tableLoad.outcome = FlowFileLoad::Outcome::Read;
+    tableLoad.path = ResolveWindowsPath(siteDefault);
+    tableLoad.damaged = model.readFlowText(text);
     return true;
+}
+
+std::string TableFiles::damagedLinesMessage() const { return flowFileLoadMessage(tableLoad); }
+
+int TableFiles::open(bool mayWrite) {
+    std::string error;
+    if (!load(mayWrite, error)) return report(kUsageOrIoError, error);
+    const std::string damaged = damagedLinesMessage();
+    if (!damaged.empty()) warn(damaged);
+    return kDone;
 }
 
 bool TableFiles::readFile(const std::string& path, std::string& bytes, std::string& error) {

@@ -14,9 +14,14 @@ class TableFiles {
 
     // Loads the table. A project without one gets the site default copied in first
     // when `mayWrite`, as the dialog does; otherwise the site default is read where it
-    // is. False, with the one-line error in `error`, when the work directory or the
-    // table cannot be read.
+    // is. False, with the error in `error`, when the work directory or the table cannot
+    // be read. Damaged lines are no error: damagedLinesMessage() tells them.
     bool load(bool mayWrite, std::string& error);
+    // The dialog's warning about the table's damaged lines; "" when there are none.
+    std::string damagedLinesMessage() const;
+    // Loads as load() does and warns of damaged lines on standard error, as the dialog
+    // warns when it opens. Answers kDone, or the status after reporting the error.
+    int open(bool mayWrite);
 
     // The bytes of a file on disk (its absolute path in `path`): "" when it is missing.
     // False, with `error` set, when it exists and cannot be read.
@@ -32,6 +37,7 @@ class TableFiles {
                          std::string& error);
 
     PropFlowModel model;
+    FlowFileLoad tableLoad;
     std::string workDirectory;
     std::string projectDirectory;
     std::string extractPath;  // Windows form, as the dialog builds it

@@ -371,6 +371,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  true},
+        Scenario{"move onto a reserved name",
+                 {"set {work} net_name --owner comp"},
+                 "move {work} net_name --owner comp --to net",
+                 1,
+                 "",
+                 "propflow: Ignoring reserved Property.\n",
+                 {},
+                 {},
+                 {},
+                 true},
         Scenario{"an entry that is not there",
                  {},
                  "remove {work} cost --owner pin",
@@ -454,22 +464,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  true},
-        Scenario{"import of a missing file",
-                 {},
-                 "import {work} --extract {demo}/nowhere.txt",
-                 2,
-                 "",
-                 "propflow: Cannot find zodID.txt file\n",
-                 {},
-                 {},
-                 {},
-                 true},
+        Scenario{
+            "import of a missing file",
+            {},
+            "import {work} --extract {demo}/nowhere.txt",
+            2,
+            "",
+            "propflow: Cannot find zodID.txt file {demo}/nowhere.txt No such file or directory\n",
+            {},
+            {},
+            {},
+            true},
         Scenario{"import of a missing design",
                  {},
                  "import {work} --packaged {demo}",
                  2,
                  "",
-                 "propflow: Cannot find packaged directory\n",
+                 "propflow: Cannot find packaged directory {demo}/pstchip.dat No such file or "
+                 "directory\n",
                  {},
                  {},
                  {},
@@ -530,6 +542,60 @@ TEST_F(PropflowProgram, AFileThatCannotBeWrittenStopsBeforeEitherIsWritten) {
     const ProgramRun refused = run("remove {work} cost --owner comp");
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err, "propflow: cannot write " + zod + "\n");
+    EXPECT_EQ(flowFile(), flowBefore);
+}
+
+TEST_F(PropflowProgram, DamagedLinesAreToldAndFailTheCheck) {
+    ASSERT_EQ(run("write {work}").status, 0);
+    temp.write("demo/tqxsetup/propflow.txt", flowFile() + "BROKEN LINE\nODD!9!1!1!1!0!0!\n");
+    const std::string warning = "propflow: 2 lines of the property table cannot be read: " +
+                                temp.file("demo/tqxsetup/propflow.txt") +
+                                " lines 12, 13 They will not be saved.\n";
+    const ProgramRun list = run("list {work} --owner pin");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.err, warning);
+    const ProgramRun check = run("check {work}");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, "") << "zodID.txt itself is what the table would write";
+    EXPECT_EQ(check.err, warning);
+}
+
+TEST_F(PropflowProgram, ATableThatCannotBeReadIsNeverReplaced) {
+    fs::remove(temp.path() / "demo/tqxsetup/propflow.txt");
+    fs::create_directory(temp.path() / "demo/tqxsetup/propflow.txt");
+    const auto filesBefore = snapshot(temp.path() / "demo", temp);
+    for (const char* command : {"list {work}", "write {work}", "set {work} cost --owner comp"}) {
+        const ProgramRun refused = run(command);
+        EXPECT_EQ(refused.status, 2) << command;
+        EXPECT_EQ(refused.err.rfind("propflow: cannot read the property table " +
+                                        temp.file("demo/tqxsetup/propflow.txt") + ": ",
+                                    0),
+                  0u)
+            << refused.err;
+    }
+    EXPECT_TRUE(fs::is_directory(temp.path() / "demo/tqxsetup/propflow.txt"));
+    EXPECT_EQ(snapshot(temp.path() / "demo", temp), filesBefore);
+}
+
+TEST_F(PropflowProgram, ImportsSayWhatTheySkippedOrWhyTheyImportedNothing) {
+    temp.write("extract.txt", "LOGICAL_PIN\n   PIN_BAD!NAME\n   PIN_GOOD\nEND\n");
+    const ProgramRun skipped = run("import {work} --extract '" + temp.file("extract.txt") + "'");
+    EXPECT_EQ(skipped.status, 0);
+    EXPECT_EQ(skipped.err,
+              "propflow: 1 name was not imported because the property table cannot hold it (a "
+              "\"!\", a control character, or too long): \"PIN_BAD!NAME\"\n");
+    EXPECT_NE(flowFile().find("GOOD!4!"), std::string::npos);
+
+    fs::copy(temp.path() / "demo/worklib/cpu_board/packaged", temp.path() / "broken");
+    temp.write("broken/pstchip.dat", "FORMAT chip 1\nNOT A LINE OF A CHIP FILE\n");
+    const std::string flowBefore = flowFile();
+    const ProgramRun broken = run("import {work} --packaged '" + temp.file("broken") + "'");
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_EQ(broken.err.rfind("propflow: Error while loading packaged files " +
+                                   temp.file("broken/pstchip.dat") + ", line 2 ",
+                               0),
+              0u)
+        << broken.err;
     EXPECT_EQ(flowFile(), flowBefore);
 }
 
