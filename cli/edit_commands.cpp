@@ -16,14 +16,16 @@ namespace {
 // The owner named by option `name`, or none after reporting a usage error.
 std::optional<std::int32_t> ownerOption(const CommandLine& line, const char* name) {
     const auto owner = ownerOfWord(line.option(name));
-    if (!owner)
+    if (!owner) {
         report(kUsageOrIoError, std::string("--") + name + " takes comp, function, net or pin");
+    }
     return owner;
 }
 
-// An on|off option: none when not given; `valid` false after a usage error.
+// An on|off option: none when not given; `valid` false after a usage error (reported
+// once, for the first wrong option).
 std::optional<bool> switchOption(const CommandLine& line, const char* name, bool& valid) {
-    if (!line.has(name)) return std::nullopt;
+    if (!valid || !line.has(name)) return std::nullopt;
     const std::string value = line.option(name);
     if (value != "on" && value != "off") {
         report(kUsageOrIoError, std::string("--") + name + " takes on or off");
@@ -33,8 +35,20 @@ std::optional<bool> switchOption(const CommandLine& line, const char* name, bool
     return value == "on";
 }
 
-std::string missingEntry(const std::string& name, std::int32_t owner) {
-    return "no property " + name + " of owner " + wordOfOwner(owner);
+// Opens the table for a change (the site default is copied in only when the change is
+// going to be written) and finds the entry NAME of `owner`: null, with the exit status
+// in `status` after reporting why, when the table cannot be read or has no such entry.
+PropFlowEntry* entryToChange(TableFiles& table, const CommandLine& line, std::int32_t owner,
+                             int& status) {
+    status = table.open(!line.dryRun);
+    if (status != kDone) return nullptr;
+    const std::string& name = line.operands[1];
+    PropFlowEntry* entry = findListedEntry(table.model, name, owner);
+    if (entry == nullptr) {
+        status =
+            report(kRefusedOrDifferent, "no property " + name + " of owner " + wordOfOwner(owner));
+    }
+    return entry;
 }
 
 // The name the table would take for a typed one, or none after reporting the refusal.
@@ -101,11 +115,9 @@ int runRename(const CommandLine& line) {
     const auto owner = ownerOption(line, "owner");
     if (!owner) return kUsageOrIoError;
     TableFiles table(line.operands[0]);
-    // The site default is copied in only when the change is going to be written.
-    if (const int status = table.open(!line.dryRun); status != kDone) return status;
-    PropFlowEntry* entry = findListedEntry(table.model, line.operands[1], *owner);
-    if (entry == nullptr)
-        return report(kRefusedOrDifferent, missingEntry(line.operands[1], *owner));
+    int status = kDone;
+    PropFlowEntry* entry = entryToChange(table, line, *owner, status);
+    if (entry == nullptr) return status;
     const PropertyNameForm form = checkPropertyNameForm(line.operands[2]);
     if (form.name != entry->name) {
         const auto name = acceptedName(form);
@@ -125,11 +137,9 @@ int runMove(const CommandLine& line) {
     const auto newOwner = ownerOption(line, "to");
     if (!newOwner) return kUsageOrIoError;
     TableFiles table(line.operands[0]);
-    // The site default is copied in only when the change is going to be written.
-    if (const int status = table.open(!line.dryRun); status != kDone) return status;
-    PropFlowEntry* entry = findListedEntry(table.model, line.operands[1], *owner);
-    if (entry == nullptr)
-        return report(kRefusedOrDifferent, missingEntry(line.operands[1], *owner));
+    int status = kDone;
+    PropFlowEntry* entry = entryToChange(table, line, *owner, status);
+    if (entry == nullptr) return status;
     if (*newOwner != *owner) {
         const NameRefusal refusal = checkOwnerMove(table.model, entry->name, *newOwner);
         if (refusal != NameRefusal::None) {
@@ -144,11 +154,9 @@ int runRemove(const CommandLine& line) {
     const auto owner = ownerOption(line, "owner");
     if (!owner) return kUsageOrIoError;
     TableFiles table(line.operands[0]);
-    // The site default is copied in only when the change is going to be written.
-    if (const int status = table.open(!line.dryRun); status != kDone) return status;
-    PropFlowEntry* entry = findListedEntry(table.model, line.operands[1], *owner);
-    if (entry == nullptr)
-        return report(kRefusedOrDifferent, missingEntry(line.operands[1], *owner));
+    int status = kDone;
+    PropFlowEntry* entry = entryToChange(table, line, *owner, status);
+    if (entry == nullptr) return status;
     unlistEntry(table.model, *entry);
     return table.finish(line.dryRun);
 }
