@@ -23,7 +23,9 @@ class HostProgram : public TempDirTest {
     // Runs the host with `arguments` under `environment` (assignments for env(1)).
     HostRun run(const std::string& arguments, const std::string& environment = "") {
         const std::string outputFile = temp.file("output.txt");
-        const std::string command = "env " + environment + " '" PROPFLOW_HOST_PROGRAM "' " +
+        // The user's settings stay out of reach: the host gets a settings folder of its own.
+        const std::string command = "env " + environment + " XDG_CONFIG_HOME='" +
+                                    temp.file("config") + "' '" PROPFLOW_HOST_PROGRAM "' " +
                                     arguments + " >'" + outputFile + "' 2>&1 </dev/null";
         const int raw = std::system(command.c_str());
         HostRun result;

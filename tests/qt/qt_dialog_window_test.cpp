@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include "platform/toolkit/qt/group_frame.h"
 
 #include <filesystem>
 
@@ -51,7 +51,7 @@ TEST(QtDialogWindow, PlacesControlsFromDialogUnitsInTemplateTabOrder) {
         EXPECT_TRUE(apply->isDefault());
         EXPECT_EQ(widgetOf<QPushButton>(window, kBrowseButton)->text(), "&Browse...");
         // The group box lies behind the radio buttons it frames and takes no clicks.
-        auto* group = widgetOf<QGroupBox>(window, kGroupBox);
+        auto* group = widgetOf<GroupFrame>(window, kGroupBox);
         ASSERT_NE(group, nullptr);
         EXPECT_TRUE(group->testAttribute(Qt::WA_TransparentForMouseEvents));
         EXPECT_EQ(window.childAt(widgetOf<QRadioButton>(window, kSecondRadio)->geometry().center()),

@@ -59,7 +59,7 @@ QWidget* QtToolkit::parentFor(const CWnd* owner) const {
 void QtToolkit::RunModalLoop(CDialog& dialog) {
     // A dialog ended within OnInitDialog never shows.
     if (dialog.IsEnded()) return;
-    DialogWindow window(dialog, parentFor(dialog.GetParent()));
+    DialogWindow window(dialog, parentFor(dialog.GetParent()), remembersLayout_);
     running_.push_back(&window);
     window.exec();
     running_.pop_back();
