@@ -1,7 +1,7 @@
 #include "platform/toolkit/qt/group_frame.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
-#include <QStyleOptionFrame>
 
 namespace {
 
@@ -24,13 +24,9 @@ int GroupFrame::frameTop() const { return fontMetrics().height() / 2; }
 
 void GroupFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(0, frameTop(), 0, 0);
-    frame.lineWidth = 1;
-    frame.midLineWidth = 0;
-    frame.features = QStyleOptionFrame::None;
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+    // An etched line, drawn here rather than by the style: styles place a group box's
+    // frame below its title (some far below), where the templates put controls.
+    qDrawShadeRect(&painter, rect().adjusted(0, frameTop(), 0, 0), palette(), true, 1, 0);
     if (title_.isEmpty()) return;
     const QFontMetrics metrics = fontMetrics();
     const QRect titleRect(kTitleIndent, 0, metrics.horizontalAdvance(title_) + 2 * kTitlePadding,
