@@ -62,6 +62,9 @@ TEST_F(HostProgram, UsageErrorsExitWithTwoAndSayWhy) {
          "propflow-host: the work directory does not exist: " + temp.file("nowhere") + "\n"},
         {"'" + temp.path().string() + "'", "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
          "propflow-host: "},
+        // A display that nobody answers on: one line, not Qt's abort.
+        {"'" + temp.path().string() + "'", "-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97",
+         "propflow-host: cannot open the display :97"},
     };
     for (const auto& c : cases) {
         const HostRun result = run(c.arguments, c.environment);
