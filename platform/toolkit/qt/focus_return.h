@@ -17,5 +17,8 @@ class FocusReturn {
 
   private:
     QPointer<QWidget> focus_;
+    // The window's child that holds the focus widget (the grid around its cell editor):
+    // it takes the focus when the widget itself went meanwhile.
+    QPointer<QWidget> control_;
     QPointer<QWidget> window_;
 };
