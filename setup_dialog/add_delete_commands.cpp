@@ -1,6 +1,7 @@
 // The Add and Delete buttons: they change the owner lists and the grid's rows together.
 
-#include "setup_dialog/owner_lists.h"
+#include "model/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 
 void PropertyFlowSetupDialog::OnAddButton() {
@@ -43,8 +44,6 @@ void PropertyFlowSetupDialog::OnDeleteButton() {
 
     PropFlowEntry* entry = findListedEntry(model, name, owner);
     if (entry == nullptr) return;
-    // The entry itself lives on in the model; without its owner list it is neither saved
-    // nor shown again.
-    if (kclList* list = ownerList(model, owner)) list->remove(entry);
+    unlistEntry(model, *entry);
     unsavedChanges = true;
 }

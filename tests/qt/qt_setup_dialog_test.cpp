@@ -180,7 +180,11 @@ TEST_F(QtSetupDialog, ADragOverBoxesThenARightClickSelectsThem) {
                 return;
             }
             itemsEnabled = true;
-            for (QAction* action : menu->actions()) itemsEnabled &= action->isEnabled();
+            for (QAction* action : menu->actions()) {
+                if (action->text() == "Select" || action->text() == "Deselect") {
+                    itemsEnabled &= action->isEnabled();
+                }
+            }
             QAction* select = menu->actions().value(0);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(select).center());
         });

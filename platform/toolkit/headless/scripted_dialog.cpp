@@ -197,6 +197,13 @@ void ScriptedDialog::command(unsigned id) {
     after();
 }
 
+bool ScriptedDialog::pressKey(unsigned short virtualKey, unsigned char modifiers) {
+    if (!open("press a key")) return false;
+    const bool translated = dialog_.userKeyDown(virtualKey, modifiers);
+    after();
+    return translated;
+}
+
 void ScriptedDialog::openDirectory(const std::string& directory) {
     if (!open("open a directory")) return;
     auto* fileDialog = dynamic_cast<CFileDialog*>(&dialog_);

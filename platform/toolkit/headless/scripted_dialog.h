@@ -68,8 +68,12 @@ class ScriptedDialog {
     void escape();
     void closeBox();
     void pressEnter();
-    // The command of `id` from somewhere other than a control (an accelerator).
+    // The command of `id` from somewhere other than a control.
     void command(unsigned id);
+    // Presses a key with `modifiers` (FSHIFT, FCONTROL, FALT): the dialog's accelerator
+    // table turns it into a command or it does nothing. Answers whether it was a
+    // command's key.
+    bool pressKey(unsigned short virtualKey, unsigned char modifiers = 0);
     // Older file dialog: opens `directory` in its directory list.
     void openDirectory(const std::string& directory);
 

@@ -16,9 +16,11 @@ class ControlPeer;
 // (tab) order. A dialog with a grid can be made larger (DialogLayout); with
 // `rememberLayout` its size and column widths are kept for the next run (DialogMemory).
 //
-// Keys and closing are the dialog's: Enter presses the focused push button or else the
-// dialog's default button (CDialog::userDefaultButton), Esc and the close box reach
-// CDialog::userCancel. Only EndModalLoop (through finish()) closes the window.
+// Keys and closing are the dialog's: a key that the focused control leaves (the grid
+// leaves every Ctrl key; a text field keeps its own editing keys) reaches the dialog's
+// accelerator table (CDialog::userKeyDown) first; Enter presses the focused push button
+// or else the dialog's default button (CDialog::userDefaultButton), Esc and the close
+// box reach CDialog::userCancel. Only EndModalLoop (through finish()) closes the window.
 class DialogWindow : public QDialog, public WindowPeer {
     Q_OBJECT
   public:
