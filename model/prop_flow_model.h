@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/entry_name_index.h"
 #include "model/prop_flow_entry.h"
 #include "platform/framework/files/safe_file_writer.h"
 #include "platform/kcl/kcl_list.h"
@@ -58,6 +59,16 @@ class PropFlowModel : public kclObject {
     // A new entry with the construction values, owned by the model and listed nowhere;
     // the caller sets it up and lists it.
     PropFlowEntry* newEntry();
+    // Appends `entry` to the list of its owner; codes outside 1 to 4 list it nowhere.
+    void listEntry(PropFlowEntry* entry);
+    // Takes `entry` out of the list of its owner; false when it was not listed there.
+    bool unlistEntry(PropFlowEntry* entry);
+    // Names `entry` `name`. Entries are renamed through the model only, so that
+    // findEntry keeps answering from its index.
+    void renameEntry(PropFlowEntry* entry, std::string_view name);
+    // Gives `entry` the owner `owner` (1 to 4) and moves it from its old owner's list to
+    // the end of the new one's; an entry that was listed nowhere is only given the owner.
+    void moveEntry(PropFlowEntry* entry, std::int32_t owner);
     // Removes the owner's prefix ("COMP_" for 1 ...), matched case-sensitively, once,
     // from the front of `name`. Codes outside 1 to 4 change nothing.
     static void stripOwnerPrefix(std::string& name, std::int32_t owner);
@@ -124,7 +135,18 @@ class PropFlowModel : public kclObject {
   private:
     kclList& listForOwner(std::int32_t owner);
     const kclList& listForOwner(std::int32_t owner) const;
+    // The name index of the list of `owner` (the Net list's for other codes), rebuilt
+    // first when the list was changed by anyone but the model.
+    EntryNameIndex& indexForOwner(std::int32_t owner) const;
+    // Notes that the list of `owner` and its index agree again after a change.
+    void indexIsCurrent(std::int32_t owner) const;
     void readFlowLine(std::string_view line);
+
+    struct ListIndex {
+        EntryNameIndex names;
+        std::uint64_t listChanges = ~std::uint64_t{0};  // the list's changeCount it matches
+    };
+    mutable ListIndex indexes_[4];  // Comp, Function, Net, Pin
 
     kclPool* pool_;
     // Owns every entry the model made. The lists never look at their elements when they

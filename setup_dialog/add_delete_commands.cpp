@@ -20,7 +20,7 @@ void PropertyFlowSetupDialog::OnAddButton() {
     entry->definedInDrafton = 1;
     entry->definedInVantrel = 1;
     entry->transfer = 0;
-    model.pinEntries.append(entry);
+    model.listEntry(entry);
 
     const ROWCOL newRow = row >= PropertyFlowGrid::kFirstDataRow ? row + 1 : rowCount + 1;
     writeRow(*entry, newRow);
@@ -46,6 +46,6 @@ void PropertyFlowSetupDialog::OnDeleteButton() {
     if (entry == nullptr) return;
     // The entry itself lives on in the model; without its owner list it is neither saved
     // nor shown again.
-    if (kclList* list = ownerList(model, owner)) list->remove(entry);
+    model.unlistEntry(entry);
     unsavedChanges = true;
 }

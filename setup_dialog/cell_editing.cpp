@@ -89,7 +89,7 @@ bool PropertyFlowGrid::endNameEdit(ROWCOL row, const std::string& old, const std
             writeName(old);
             return false;
         }
-        entry->name = newName;
+        owner->model.renameEntry(entry, newName);
     }
     return true;
 }
@@ -114,9 +114,7 @@ bool PropertyFlowGrid::endOwnerEdit(ROWCOL row, const std::string& old, const st
     }
     PropFlowEntry* entry = findListedEntry(owner->model, rowName, oldOwner);
     if (entry == nullptr) return true;  // a row without an entry: only the cell changes
-    if (kclList* oldList = ownerList(owner->model, oldOwner)) oldList->remove(entry);
-    entry->owner = newOwner;
-    newList->append(entry);
+    owner->model.moveEntry(entry, newOwner);
     return true;
 }
 

@@ -115,7 +115,7 @@ void PropertyFlowSetupDialog::fillGrid() {
         PropFlowEntry* blank = model.newEntry();
         blank->owner = PropertyOwner::Pin;
         blank->transfer = 0;
-        model.pinEntries.append(blank);
+        model.listEntry(blank);
         writeRow(*blank, row);
     }
     grid.renumberRows(PropertyFlowGrid::kFirstDataRow);

@@ -11,6 +11,7 @@ kclList::~kclList() { removeAll(); }
 void kclList::append(kclObject* object) {
     if (object == nullptr) return;
     elements_.push_back(object);
+    ++changes_;
     if (indexed_) positions_[object].push_back(std::prev(elements_.end()));
 }
 
@@ -28,6 +29,7 @@ bool kclList::remove(const kclObject* object) {
     if (found == positions_.end()) return false;
     std::vector<std::list<kclObject*>::iterator>& occurrences = found->second;
     elements_.erase(occurrences.front());
+    ++changes_;
     occurrences.erase(occurrences.begin());
     if (occurrences.empty()) positions_.erase(found);
     return true;
@@ -36,6 +38,7 @@ bool kclList::remove(const kclObject* object) {
 void kclList::removeAll() {
     elements_.clear();
     positions_.clear();
+    ++changes_;
     indexed_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -64,6 +65,9 @@ class kclList {
     // Unlinks every element without destroying any.
     void removeAll();
     std::size_t count() const { return elements_.size(); }
+    // Grows with every append and removal, so that a holder of data derived from the
+    // list can tell that it changed since.
+    std::uint64_t changeCount() const { return changes_; }
     bool isEmpty() const { return elements_.empty(); }
     // A new walk from the first element; the caller owns it (hold it in a kclIterPtr).
     kclIter* iterator() const;
@@ -81,4 +85,5 @@ class kclList {
     // loaded) never have an element removed and so never pay for it.
     std::unordered_map<const kclObject*, std::vector<std::list<kclObject*>::iterator>> positions_;
     bool indexed_ = false;
+    std::uint64_t changes_ = 0;
 };
