@@ -42,6 +42,9 @@ bool PropertyFlowSetupDialog::entryPassesFilter(const PropFlowEntry& entry,
 }
 
 void PropertyFlowSetupDialog::OnApplyButton() {
+    // The rows are rebuilt with painting off; renumberRows switches it on and has the grid
+    // redraw once.
+    grid.SetPainting(false);
     const ROWCOL rowCount = grid.GetRowCount();
     if (rowCount >= PropertyFlowGrid::kFirstDataRow) {
         grid.RemoveRows(PropertyFlowGrid::kFirstDataRow, rowCount);

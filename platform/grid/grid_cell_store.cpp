@@ -24,6 +24,7 @@ void GridCellStore::Clear() {
     colCount_ = 0;
     widths_.assign(1, kDefaultWidth);
     covers_.clear();
+    numberedFrom_ = 0;
 }
 
 bool GridCellStore::SetRowCount(ROWCOL n) {
@@ -119,18 +120,21 @@ GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
     return cells[col];
 }
 
-const std::string& GridCellStore::Value(ROWCOL row, ROWCOL col) const {
+std::string GridCellStore::Value(ROWCOL row, ROWCOL col) const {
+    if (IsNumbered(row, col)) return std::to_string(row - numberedFrom_ + 1);
     const Cell* cell = Find(row, col);
     return cell ? cell->value : kEmptyValue;
 }
 
 const CGXStyle& GridCellStore::Format(ROWCOL row, ROWCOL col) const {
+    if (IsNumbered(row, col)) return formats_[numberFormat_];
     const Cell* cell = Find(row, col);
     return formats_[cell ? cell->format : 0];
 }
 
 CGXStyle GridCellStore::Style(ROWCOL row, ROWCOL col) const {
     if (!Contains(row, col)) return CGXStyle{};
+    if (IsNumbered(row, col)) return CGXStyle(formats_[numberFormat_]).SetValue(Value(row, col));
     const Cell* cell = Find(row, col);
     if (!cell) return CGXStyle{}.SetValue(std::string());
     CGXStyle style = formats_[cell->format];
@@ -155,7 +159,7 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
             if (known == composed.end()) {
                 CGXStyle format = formats_[cell.format];
                 format.ApplyFrom(givenFormat);
-                composed.emplace_back(cell.format, Intern(format));
+                composed.emplace_back(cell.format, InternFormat(format));
                 known = composed.end() - 1;
             }
             cell.format = known->second;
@@ -168,7 +172,23 @@ void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string value) {
     Materialize(row, col).value = std::move(value);
 }
 
-std::uint32_t GridCellStore::Intern(const CGXStyle& format) {
+void GridCellStore::WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std::uint32_t>& formats,
+                             std::vector<std::string> values) {
+    if (row > RowCount()) return;
+    const std::size_t count = std::min(formats.size(), values.size());
+    for (std::size_t i = 0; i < count && firstCol + i <= colCount_; ++i) {
+        Cell& cell = Materialize(row, static_cast<ROWCOL>(firstCol + i));
+        cell.format = formats[i];
+        cell.value = std::move(values[i]);
+    }
+}
+
+void GridCellStore::NumberRows(ROWCOL firstRow, const CGXStyle& style) {
+    numberedFrom_ = std::max<ROWCOL>(firstRow, 1);
+    numberFormat_ = InternFormat(style.WithoutValue());
+}
+
+std::uint32_t GridCellStore::InternFormat(const CGXStyle& format) {
     const std::size_t hash = format.Hash();
     auto [begin, end] = formatIndex_.equal_range(hash);
     for (auto it = begin; it != end; ++it) {

@@ -10,6 +10,12 @@
 #include "platform/grid/grid_range.h"
 #include "platform/grid/grid_style.h"
 
+// The formats of a run of cells, made once by CGXGridWnd::MakeRowFormat and written to
+// many rows; only the grid that made it may use it.
+struct GridRowFormat {
+    std::vector<std::uint32_t> formats;
+};
+
 // The table behind a grid window, with no window and no notifications: rows of cells,
 // covers and column widths.
 //
@@ -53,7 +59,7 @@ class GridCellStore {
 
     // Reads and writes of a covered cell reach the top-left cell of its cover. Cells
     // outside the table read as empty; writes to them are ignored.
-    const std::string& Value(ROWCOL row, ROWCOL col) const;
+    std::string Value(ROWCOL row, ROWCOL col) const;
     // The shared attributes of the cell, without its value.
     const CGXStyle& Format(ROWCOL row, ROWCOL col) const;
     // The format with the value (empty when none was written) of a cell in the table.
@@ -61,6 +67,20 @@ class GridCellStore {
     // Sets the attributes that `given` gives on every cell of the range (normalised).
     void Write(const CGXRange& range, const CGXStyle& given);
     void WriteValue(ROWCOL row, ROWCOL col, std::string value);
+
+    // The number of a shared format (a style without a value), for WriteRow.
+    std::uint32_t InternFormat(const CGXStyle& format);
+    // Cells firstCol, firstCol + 1, ... of `row` take the formats (numbers from
+    // InternFormat) and values in turn, replacing what they held; a row that is not in
+    // the table, or columns beyond the last, are left alone.
+    void WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std::uint32_t>& formats,
+                  std::vector<std::string> values);
+
+    // From now on, the cells of column 0 from `firstRow` on read as their row's number
+    // counted from 1 at `firstRow`, in decimal, with the format of `style` (its value is
+    // ignored); they follow the rows as rows are inserted, removed or sorted, so nothing
+    // is written per row. Writes to them are kept but hidden. Clear ends it.
+    void NumberRows(ROWCOL firstRow, const CGXStyle& style);
 
     bool SetWidth(ROWCOL first, ROWCOL last, int pixels);
     // 0 outside the table.
@@ -82,7 +102,9 @@ class GridCellStore {
     void Anchor(ROWCOL& row, ROWCOL& col) const;
     const Cell* Find(ROWCOL row, ROWCOL col) const;
     Cell& Materialize(ROWCOL row, ROWCOL col);
-    std::uint32_t Intern(const CGXStyle& format);
+    bool IsNumbered(ROWCOL row, ROWCOL col) const {
+        return numberedFrom_ != 0 && col == 0 && row >= numberedFrom_ && row <= RowCount();
+    }
 
     std::vector<Row> rows_;
     ROWCOL colCount_ = 0;
@@ -90,4 +112,6 @@ class GridCellStore {
     std::vector<CGXRange> covers_;
     std::vector<CGXStyle> formats_;
     std::unordered_multimap<std::size_t, std::uint32_t> formatIndex_;
+    ROWCOL numberedFrom_ = 0;  // 0: column 0 holds what was written
+    std::uint32_t numberFormat_ = 0;
 };
