@@ -26,10 +26,7 @@ bool PropertyFlowGrid::isValidPropertyName(std::string_view name) {
 }
 
 void PropertyFlowGrid::setTransferEnabled(ROWCOL row, bool enabled) {
-    CGXStyle style = ReadStyle(row, kTransferColumn);
-    style.SetEnabled(enabled);
-    WriteStyle(CGXRange(row, kTransferColumn), style);
-    WriteInteger(CGXRange(row, kTransferColumn), 0);
+    WriteStyle(CGXRange(row, kTransferColumn), CGXStyle().SetEnabled(enabled).SetValue("0"));
 }
 
 bool PropertyFlowGrid::OnStartEditing(ROWCOL, ROWCOL) { return true; }

@@ -19,12 +19,15 @@ struct GridRowFormat {
 // The table behind a grid window, with no window and no notifications: rows of cells,
 // covers and column widths.
 //
-// Rows are kept in one vector of small row objects, so inserting or removing a row moves
-// only those objects, never the cells of other rows. A row holds cells only up to the
-// last column written. Each cell keeps its value and the number of a shared format (the
-// style without its value); equal formats are stored once, so a table of many rows with
-// the same few styles costs little more than its values. Formats are never dropped while
-// the store lives.
+// The cells of all rows live in one array; a row is a small reference to its run of
+// cells there, so inserting, removing or sorting rows moves only the references, and a
+// row costs no allocation of its own. A row holds cells only up to the last column
+// written (its run is made for all columns at the first write). The cells of removed
+// rows are left behind and the array is compacted once they outnumber the live ones.
+// Each cell keeps its value and the number of a shared format (the style without its
+// value); equal formats are stored once, so a table of many rows with the same few
+// styles costs little more than its values. Formats are never dropped while the store
+// lives.
 class GridCellStore {
   public:
     GridCellStore();
@@ -96,22 +99,36 @@ class GridCellStore {
         std::string value;
         std::uint32_t format = 0;
     };
-    using Row = std::vector<Cell>;
+    // A row's run of cells in cells_: `size` cells from `first`, all in use.
+    struct Row {
+        std::uint32_t first = 0;
+        std::uint32_t size = 0;
+    };
 
     // The cell that holds the content of (row, col): the top-left cell of its cover.
     void Anchor(ROWCOL& row, ROWCOL& col) const;
     const Cell* Find(ROWCOL row, ROWCOL col) const;
     Cell& Materialize(ROWCOL row, ROWCOL col);
+    // Counts the cells of `row` as left behind.
+    void Abandon(const Row& row) { abandoned_ += row.size; }
+    // Rewrites cells_ with the cells of the rows in use only, once enough were left.
+    void CompactIfWasteful();
     bool IsNumbered(ROWCOL row, ROWCOL col) const {
         return numberedFrom_ != 0 && col == 0 && row >= numberedFrom_ && row <= RowCount();
     }
 
     std::vector<Row> rows_;
+    std::vector<Cell> cells_;
+    std::size_t abandoned_ = 0;  // cells of cells_ that no row refers to
     ROWCOL colCount_ = 0;
     std::vector<int> widths_;
     std::vector<CGXRange> covers_;
     std::vector<CGXStyle> formats_;
     std::unordered_multimap<std::size_t, std::uint32_t> formatIndex_;
+    // What the last writes of one format made of each cell format they met: the same
+    // style is usually written to many cells one by one (check boxes, selections).
+    CGXStyle lastGivenFormat_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> lastComposed_;
     ROWCOL numberedFrom_ = 0;  // 0: column 0 holds what was written
     std::uint32_t numberFormat_ = 0;
 };

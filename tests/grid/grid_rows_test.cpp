@@ -204,3 +204,32 @@ TEST_F(GridRowsTest, WriteRowGivesWhatWritingEachStyleGives) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cells of removed rows are reclaimed once they outnumber the others; the rows that
+// stay keep their values and styles through it, and through widening the grid.
+TEST(GridCellStoreTest, RowsKeepTheirCellsWhileRemovedRowsAreReclaimed) {
+    GridCellStore store;
+    store.SetColCount(2);
+    store.SetRowCount(6000);
+    for (ROWCOL row = 1; row <= 6000; ++row) {
+        store.Write(CGXRange(row, 1), CGXStyle().SetValue(std::to_string(row)));
+        store.Write(CGXRange(row, 2), CGXStyle().SetEnabled(row % 2 == 0).SetValue("x"));
+    }
+    for (int row = 5999; row >= 1; row -= 2) {  // the odd rows
+        store.RemoveRows(static_cast<ROWCOL>(row), static_cast<ROWCOL>(row));
+    }
+    store.SetColCount(3);
+    store.Write(CGXRange(1, 3), CGXStyle().SetValue("wide"));
+    ASSERT_EQ(store.RowCount(), 3000u);
+    for (ROWCOL row = 1; row <= 3000; ++row) {
+        ASSERT_EQ(store.Value(row, 1), std::to_string(2 * row));
+        ASSERT_TRUE(store.Format(row, 2).GetEnabled());
+        ASSERT_EQ(store.Value(row, 2), "x");
+    }
+    EXPECT_EQ(store.Value(1, 3), "wide");
+    EXPECT_EQ(store.Value(2, 3), "");
+}
+
+}  // namespace
