@@ -25,7 +25,7 @@ const std::vector<std::string>* OwnerNameTables::forOwner(std::int32_t owner) co
     }
 }
 
-PropFlowModel::PropFlowModel(kclPool* pool) : pool_(pool) {}
+PropFlowModel::PropFlowModel() = default;
 
 PropFlowModel::~PropFlowModel() = default;
 
@@ -147,8 +147,11 @@ void PropFlowModel::moveEntry(PropFlowEntry* entry, std::int32_t owner) {
 }
 
 PropFlowEntry* PropFlowModel::newEntry() {
-    ownedEntries_.push_back(std::make_unique<PropFlowEntry>());
-    return ownedEntries_.back().get();
+    if (usedInLastBlock_ == kEntriesPerBlock) {
+        entryBlocks_.push_back(std::make_unique<PropFlowEntry[]>(kEntriesPerBlock));
+        usedInLastBlock_ = 0;
+    }
+    return &entryBlocks_.back()[usedInLastBlock_++];
 }
 
 PropFlowEntry* PropFlowModel::createEntry(std::string_view name, std::int32_t owner) {

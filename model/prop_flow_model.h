@@ -36,9 +36,8 @@ struct OwnerNameTables {
 // no later change updates them.
 class PropFlowModel : public kclObject {
   public:
-    // An empty model. Entries read from a file are allocated from `pool` (null: the
-    // ordinary allocator).
-    explicit PropFlowModel(kclPool* pool = nullptr);
+    // An empty model.
+    PropFlowModel();
     PropFlowModel(const PropFlowModel&) = delete;
     PropFlowModel& operator=(const PropFlowModel&) = delete;
     ~PropFlowModel() override;
@@ -148,8 +147,10 @@ class PropFlowModel : public kclObject {
     };
     mutable ListIndex indexes_[4];  // Comp, Function, Net, Pin
 
-    kclPool* pool_;
-    // Owns every entry the model made. The lists never look at their elements when they
-    // are emptied, so the order in which the members go does not matter.
-    std::vector<std::unique_ptr<PropFlowEntry>> ownedEntries_;
+    // Every entry the model made, side by side in blocks, so that walks over the lists
+    // touch contiguous memory and the entries go with a few releases. An entry never
+    // moves, so the lists' references stay valid until the model is destroyed.
+    static constexpr std::size_t kEntriesPerBlock = 1024;
+    std::vector<std::unique_ptr<PropFlowEntry[]>> entryBlocks_;
+    std::size_t usedInLastBlock_ = kEntriesPerBlock;
 };
