@@ -33,7 +33,7 @@ void EntryNameIndex::rebuild(const kclList& list) {
     slots_.clear();
     used_ = 0;
     std::size_t size = kFirstSize;
-    while (size < list.count() * 2) size *= 2;
+    while (size * 3 < list.count() * 4) size *= 2;
     slots_.resize(size);
     for (kclObject* object : list) insert(asEntry(object), list, true);
 }
