@@ -141,9 +141,9 @@ void PropFlowModel::renameEntry(PropFlowEntry* entry, std::string_view name) {
 }
 
 void PropFlowModel::moveEntry(PropFlowEntry* entry, std::int32_t owner) {
-    const bool listed = unlistEntry(entry);
+    unlistEntry(entry);
     entry->owner = owner;
-    if (listed) listEntry(entry);
+    listEntry(entry);
 }
 
 PropFlowEntry* PropFlowModel::newEntry() {

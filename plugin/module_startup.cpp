@@ -20,7 +20,7 @@ constexpr std::array<const CRuntimeClass*, 1> kModuleClasses = {&CZodIdPsClass::
 // dynamic initialisation.
 HINSTANCE moduleInstance() {
     static const ModuleResources module = {"propflow_setup", ModuleDialogTemplates(), ModuleMenus(),
-                                           kModuleClasses};
+                                           kModuleClasses, ModuleAccelerators()};
     return &module;
 }
 

@@ -6,6 +6,7 @@
 inline constexpr unsigned IDD_PROPERTY_FLOW_SETUP = 181;
 inline constexpr unsigned IDD_IMPORT_FROM = 129;
 inline constexpr unsigned IDR_SELECT_MENU = 131;
+inline constexpr unsigned IDR_SETUP_ACCELERATORS = 132;
 
 // An unnumbered control (a label).
 inline constexpr int IDC_STATIC = -1;
@@ -37,6 +38,12 @@ inline constexpr int IDC_BROWSE_PACKAGED_DIRECTORY = 1119;
 // Commands of the "Select" pop-up of menu 131.
 inline constexpr int ID_SELECT = 32772;
 inline constexpr int ID_DESELECT = 32773;
+inline constexpr int ID_EDIT_UNDO = 32774;
+inline constexpr int ID_EDIT_REDO = 32775;
+inline constexpr int ID_SHOW_CHANGES = 32778;
+// Commands of the setup dialog's keys only (accelerator table 132).
+inline constexpr int ID_EDIT_COPY = 32776;
+inline constexpr int ID_EDIT_PASTE = 32777;
 
 // The window class of the grid control's place in template 181.
 inline constexpr const char* kGridWindowClass = "GXWND";

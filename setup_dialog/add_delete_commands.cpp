@@ -1,15 +1,13 @@
 // The Add and Delete buttons: they change the owner lists and the grid's rows together.
 
-#include "setup_dialog/owner_lists.h"
+#include "model/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 
 void PropertyFlowSetupDialog::OnAddButton() {
     ROWCOL row = 0;
-    ROWCOL col = PropertyFlowGrid::kNameColumn;
-    if (!grid.GetCurrentCell(row, col)) {
-        row = 0;
-        col = PropertyFlowGrid::kNameColumn;
-    }
+    ROWCOL col = 0;
+    if (!grid.GetCurrentCell(row, col)) row = 0;
     // One unnamed Pin entry at a time: the user names it before adding another.
     if (model.findEntry("", PropertyOwner::Pin) != nullptr) return;
     const ROWCOL rowCount = grid.GetRowCount();
@@ -24,8 +22,10 @@ void PropertyFlowSetupDialog::OnAddButton() {
 
     const ROWCOL newRow = row >= PropertyFlowGrid::kFirstDataRow ? row + 1 : rowCount + 1;
     writeRow(*entry, newRow);
-    grid.SetCurrentCell(newRow, col);
+    // The new row's Name cell takes the keyboard, so that the user can type its name.
+    grid.SetCurrentCell(newRow, PropertyFlowGrid::kNameColumn);
     grid.renumberRows(newRow);
+    grid.SetFocus();
 }
 
 void PropertyFlowSetupDialog::OnDeleteButton() {
@@ -44,8 +44,6 @@ void PropertyFlowSetupDialog::OnDeleteButton() {
 
     PropFlowEntry* entry = findListedEntry(model, name, owner);
     if (entry == nullptr) return;
-    // The entry itself lives on in the model; without its owner list it is neither saved
-    // nor shown again.
-    model.unlistEntry(entry);
+    unlistEntry(model, *entry);
     unsavedChanges = true;
 }

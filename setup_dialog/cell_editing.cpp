@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "model/owner_lists.h"
+#include "model/property_name_rules.h"
+#include "model/transfer_rule.h"
 #include "platform/framework/message_box.h"
-#include "platform/framework/text.h"
-#include "setup_dialog/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_grid.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 
@@ -14,16 +16,7 @@ constexpr unsigned kWarning = MB_OK | MB_ICONEXCLAMATION;
 
 void warn(const std::string& text) { AfxMessageBox(text, kWarning); }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
 }  // namespace
-
-bool PropertyFlowGrid::isValidPropertyName(std::string_view name) {
-    if (name.empty()) return false;
-    const char first = name.front();
-    const bool startsWithLetter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
-    return startsWithLetter && name.find_first_not_of(propertyNameCharacters) == name.npos;
-}
 
 void PropertyFlowGrid::setTransferEnabled(ROWCOL row, bool enabled) {
     WriteStyle(CGXRange(row, kTransferColumn), CGXStyle().SetEnabled(enabled).SetValue("0"));
@@ -45,49 +38,34 @@ bool PropertyFlowGrid::endNameEdit(ROWCOL row, const std::string& old, const std
     const auto writeName = [&](const std::string& name) {
         WriteStyle(cell, CGXStyle().SetValue(name));
     };
-    std::string newName = ToUpperAscii(TrimText(typed));
-    if (newName == old) {
+    const PropertyNameForm form = checkPropertyNameForm(typed);
+    if (form.name == old) {
         // Writing it keeps the typed spacing out of the cell; blanks typed into the
         // unnamed row leave it empty, so the row still finds its entry.
-        writeName(newName);
+        writeName(form.name);
         return true;
     }
-    if (newName.empty()) {
-        warn("Blank property names not allowed");
+    if (form.refusal != NameRefusal::None) {
+        warn(nameRefusalMessage(form.refusal, form.name));
         writeName(old);
-        SetCurrentCell(row, kNameColumn);
+        if (form.refusal == NameRefusal::Blank) SetCurrentCell(row, kNameColumn);
         return true;
     }
-    if (!isValidPropertyName(newName)) {
-        warn("Illegal characters found in property name " + quoted(newName) +
-             "\nProperty names should begin with letter and include\n"
-             "only letters,digits and underscore. This property is not added.");
-        writeName(old);
-        return true;
-    }
-    if (newName.size() > maxPropertyNameLength) {
-        const std::string truncated = newName.substr(0, maxPropertyNameLength);
-        warn("Property names should not exceed 32 characters.\nTruncating " + quoted(newName) +
-             " to.\n" + quoted(truncated));
-        newName = truncated;
-    }
-    writeName(newName);
+    if (!form.truncationWarning.empty()) warn(form.truncationWarning);
+    writeName(form.name);
     PropertyFlowSetupDialog* owner = dialog();
     if (owner == nullptr) return true;
     const std::int32_t ownerCode = cellNumber(ReadValue(row, kOwnerColumn));
-    if (owner->model.isReserved(newName, ownerCode)) {
-        warn("Ignoring reserved Property.");
+    PropFlowEntry* entry = findListedEntry(owner->model, old, ownerCode);
+    const NameRefusal refusal =
+        checkNameInTable(owner->model, form.name, ownerCode, entry != nullptr);
+    if (refusal != NameRefusal::None) {
+        warn(nameRefusalMessage(refusal, form.name));
         writeName(old);
-        return true;
+        // The grid refuses a duplicate's edit; the other refusals end it.
+        return refusal != NameRefusal::Duplicate;
     }
-    if (PropFlowEntry* entry = findListedEntry(owner->model, old, ownerCode)) {
-        if (findListedEntry(owner->model, newName, ownerCode) != nullptr) {
-            warn("Ignoring duplicate property");
-            writeName(old);
-            return false;
-        }
-        owner->model.renameEntry(entry, newName);
-    }
+    if (entry != nullptr) owner->model.renameEntry(entry, form.name);
     return true;
 }
 
@@ -104,14 +82,16 @@ bool PropertyFlowGrid::endOwnerEdit(ROWCOL row, const std::string& old, const st
         return true;
     }
     const std::string rowName = ReadValue(row, kNameColumn);
-    if (findListedEntry(owner->model, rowName, newOwner) != nullptr) {
-        warn("Ignoring duplicate property");
+    const NameRefusal refusal = checkOwnerMove(owner->model, rowName, newOwner);
+    if (refusal != NameRefusal::None) {
+        warn(nameRefusalMessage(refusal, rowName));
         WriteStyle(cell, CGXStyle().SetValue(old));
-        return false;
+        // The grid refuses a duplicate's edit; a reserved name ends it, as in the Name cell.
+        return refusal != NameRefusal::Duplicate;
     }
     PropFlowEntry* entry = findListedEntry(owner->model, rowName, oldOwner);
     if (entry == nullptr) return true;  // a row without an entry: only the cell changes
-    owner->model.moveEntry(entry, newOwner);
+    moveEntryToOwner(owner->model, *entry, newOwner);
     return true;
 }
 
@@ -126,20 +106,15 @@ void PropertyFlowGrid::OnCellChanged(ROWCOL row, ROWCOL col) {
         entry->transfer = cellNumber(ReadValue(row, kTransferColumn)) != 0 ? 1 : 0;
         return;
     }
-    const ROWCOL otherCol = col == kDraftonColumn ? kVantrelColumn : kDraftonColumn;
-    std::int32_t& definedHere =
-        col == kDraftonColumn ? entry->definedInDrafton : entry->definedInVantrel;
-    if (ReadValue(row, col) == "1") {
-        definedHere = 1;
-        if (ReadValue(row, otherCol) == "1") {
+    const DefiningTool tool = col == kDraftonColumn ? DefiningTool::Drafton : DefiningTool::Vantrel;
+    switch (setDefinedIn(*entry, tool, ReadValue(row, col) == "1")) {
+        case TransferBoxChange::Enable:
             setTransferEnabled(row, true);
-            // The box has just been unticked; the entry must say the same, also when the
-            // box was already ticked (Select on a ticked box).
-            entry->transfer = 0;
-        }
-    } else {
-        definedHere = 0;
-        entry->transfer = 0;
-        setTransferEnabled(row, false);
+            break;
+        case TransferBoxChange::Disable:
+            setTransferEnabled(row, false);
+            break;
+        case TransferBoxChange::None:
+            break;
     }
 }

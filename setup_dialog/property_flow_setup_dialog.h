@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "import/import_source.h"
 #include "model/prop_flow_model.h"
 #include "platform/framework/dialog.h"
-#include "regex/glob_pattern.h"
-#include "setup_dialog/import_source.h"
 #include "setup_dialog/property_flow_grid.h"
 
 // The modal "Property Flow Setup" dialog (template 181): the property-flow table of one
@@ -22,34 +21,23 @@ class PropertyFlowSetupDialog : public CDialog {
     explicit PropertyFlowSetupDialog(CWnd* parent = nullptr);
     ~PropertyFlowSetupDialog() override;
 
-    // workDirectory = path; projectDirectory = path + "\..\..\..\", joined as text with
-    // no test of what the path ends with.
+    // workDirectory = path; projectDirectory = projectDirectoryOf(path).
     void setWorkDirectory(const std::string& path);
 
-    // Loads the project's table and writes a row for every entry read: the transferring
-    // entries first, then the others, each in file order. An empty table gets one blank
-    // Pin row. Ends with the rows numbered.
+    // Loads the project's table (keeping what the load found in tableLoad) and writes a
+    // row for every entry read: the transferring entries first, then the others, each in
+    // file order. An empty table gets one blank Pin row. Ends with the rows numbered.
     void fillGrid();
 
     // Inserts one row at `row` (2 to the row count + 1) and fills columns 1 to 5 from
     // `entry`. Leaves column 0 and the model alone: the caller renumbers when done.
     void writeRow(const PropFlowEntry& entry, ROWCOL row);
 
-    // Filter codes of the Owner and Transfer boxes besides the owner codes and the
-    // transfer values: "All", and a text that is none of the boxes' items.
-    static constexpr int filterAny = 100;
-    static constexpr int filterNone = -1;
-
     // Apply: removes every data row, then writes a row for each entry of pinEntries,
     // compEntries, functionEntries and netEntries, in that order, that passes the Name,
-    // Owner and Transfer filters, and numbers the rows. The model is not changed.
+    // Owner and Transfer filters (model/entry_filter.h), and numbers the rows. The model
+    // is not changed.
     void OnApplyButton();
-
-    // Whether `entry` passes the filters: its name matches `namePattern` (the Name text
-    // upper-cased with "*" appended), and its owner and transfer flag equal the codes
-    // unless a code is filterAny. filterNone passes no entry.
-    static bool entryPassesFilter(const PropFlowEntry& entry, GlobPattern& namePattern,
-                                  int ownerCode, int transferCode);
 
     std::string workDirectory;
     std::string projectDirectory;
@@ -58,6 +46,9 @@ class PropertyFlowSetupDialog : public CDialog {
     std::string importPath;
     PropFlowModel model;
     bool unsavedChanges = false;
+    // What loading the table found when the dialog opened: a table that was there but
+    // could not be read is never replaced by OK.
+    FlowFileLoad tableLoad;
 
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -84,10 +75,11 @@ class PropertyFlowSetupDialog : public CDialog {
     // Writes the check-box value `value` into every check-box cell of the selection,
     // with `userAttribute` set to it, and lets the grid handle each as a toggled box.
     void setSelectedBoxes(const char* value, unsigned userAttribute);
-    // Writes the file at `path` with `writer` when the probe finds it writable. When it
-    // cannot be written, or the write fails (the old file then stays as it was), asks
-    // whether to go on without it; answers false when the user chose to stay.
-    bool writeOrAsk(const std::string& path,
+    // Writes the file at `path` with `writer` when it may be replaced and the probe finds
+    // it writable. Otherwise, or when the write fails (the old file then stays as it
+    // was), asks whether to go on without it, naming the resolved path; answers false
+    // when the user chose to stay.
+    bool writeOrAsk(const std::string& path, bool mayReplace,
                     bool (PropFlowModel::*writer)(std::string, SafeFileWriter::WriteFunction));
     // The formats of columns 1 to 5 of a row, with the Transfer box enabled or not; made
     // once per dialog, so that a row costs the copies of its values only.

@@ -163,6 +163,19 @@ void CDialog::userCommand(unsigned id) {
     if (m_created && !m_ended) OnCmdMsg(id);
 }
 
+bool CDialog::LoadAccelTable(unsigned id) {
+    m_hAccelTable = LoadAccelerators(id);
+    return m_hAccelTable != nullptr;
+}
+
+bool CDialog::userKeyDown(unsigned short virtualKey, unsigned char modifiers) {
+    if (!m_created || m_ended) return false;
+    const unsigned command = FindAcceleratorCommand(m_hAccelTable, virtualKey, modifiers);
+    if (command == 0) return false;
+    OnCmdMsg(command);
+    return true;
+}
+
 void CDialog::userCancel() { userCommand(static_cast<unsigned>(IDCANCEL)); }
 
 void CDialog::userDefaultButton() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/framework/accelerator.h"
 #include "platform/framework/resource_types.h"
 #include "platform/framework/wnd.h"
 
@@ -60,6 +61,11 @@ class CDialog : public CWnd {
     // The id of the first checked button in [firstId, lastId], or 0.
     int GetCheckedRadioButton(int firstId, int lastId) const;
 
+    // The dialog's keyboard commands: accelerator table `id` of the module chain, which
+    // userKeyDown consults. Answers false (and keeps no table) when no module has it.
+    bool LoadAccelTable(unsigned id);
+    HACCEL GetAccelTable() const { return m_hAccelTable; }
+
     unsigned GetTemplateId() const { return m_templateId; }
     // While the dialog runs: false until EndDialog.
     bool IsEnded() const { return m_ended; }
@@ -76,6 +82,10 @@ class CDialog : public CWnd {
     // Enter: presses the enabled, visible default push button; without one, the IDOK
     // command.
     void userDefaultButton();
+    // A key pressed in the dialog (`modifiers`: FSHIFT, FCONTROL, FALT): when the
+    // dialog's accelerator table has it, its command reaches the message map. Answers
+    // whether the table had the key; a toolkit hands the key on to the controls when not.
+    bool userKeyDown(unsigned short virtualKey, unsigned char modifiers);
 
   protected:
     // Creates the dialog's own state and its children from `dialogTemplate` and runs it;
@@ -88,6 +98,7 @@ class CDialog : public CWnd {
     CWnd* m_pParentWnd;
     std::string m_fontName;
     int m_fontSize = 0;
+    HACCEL m_hAccelTable = nullptr;
     bool m_ended = false;
     bool m_inLoop = false;
     int m_modalResult = 0;

@@ -62,6 +62,16 @@ unsigned CMenu::EnableMenuItem(unsigned id, unsigned flags) {
     return previous;
 }
 
+bool CMenu::ModifyMenu(unsigned position, unsigned flags, unsigned newId,
+                       std::string_view newText) {
+    Item* item = FindItem(position, flags);
+    if (item == nullptr || item->popup) return false;
+    item->id = newId;
+    item->text = std::string(newText);
+    item->enabled = (flags & (MF_GRAYED | MF_DISABLED)) == 0;
+    return true;
+}
+
 bool CMenu::TrackPopupMenu(unsigned, int x, int y, CWnd* pWnd) {
     Toolkit* toolkit = GetToolkit();
     if (toolkit == nullptr || pWnd == nullptr) return false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/framework/afx_types.h"
@@ -40,6 +41,11 @@ class CMenu {
     // (MF_BYPOSITION), searching pop-ups too. Answers the previous state (MF_ENABLED or
     // MF_GRAYED), or 0xFFFFFFFF when there is no such item.
     unsigned EnableMenuItem(unsigned id, unsigned flags);
+    // Gives the command item `position` (a command id with MF_BYCOMMAND, an index with
+    // MF_BYPOSITION; pop-ups are searched too) the id `newId` and the text `newText`,
+    // enabled unless `flags` holds MF_GRAYED or MF_DISABLED. False when there is no such
+    // item.
+    bool ModifyMenu(unsigned position, unsigned flags, unsigned newId, std::string_view newText);
     // Shows the menu as a pop-up at (x, y) in screen coordinates, through the toolkit.
     // A chosen command is posted to `pWnd` and handled after the current notification
     // returned. Answers false without a toolkit or a window.

@@ -102,6 +102,14 @@ const MenuTemplate* AfxFindMenuTemplate(unsigned id) {
     });
 }
 
+const AcceleratorTemplate* AfxFindAcceleratorTemplate(unsigned id) {
+    return FindInChain<AcceleratorTemplate>([id](const ModuleResources& module) {
+        auto it = std::find_if(module.accelerators.begin(), module.accelerators.end(),
+                               [id](const AcceleratorTemplate& t) { return t.id == id; });
+        return it != module.accelerators.end() ? &*it : nullptr;
+    });
+}
+
 const CRuntimeClass* AfxFindRuntimeClass(std::string_view className) {
     return FindInChain<CRuntimeClass>([className](const ModuleResources& module) {
         auto it = std::find_if(module.classes.begin(), module.classes.end(),

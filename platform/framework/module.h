@@ -45,5 +45,6 @@ class CDynLinkLibrary : public CCmdTarget {
 // The first dialog template / menu with `id` along the chain, or null.
 const DialogTemplate* AfxFindDialogTemplate(unsigned id);
 const MenuTemplate* AfxFindMenuTemplate(unsigned id);
+const AcceleratorTemplate* AfxFindAcceleratorTemplate(unsigned id);
 // The first run-time class named `className` (exact match) along the chain, or null.
 const CRuntimeClass* AfxFindRuntimeClass(std::string_view className);

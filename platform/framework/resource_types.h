@@ -34,7 +34,10 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;
 };
 
-// One command item of a pop-up menu.
+// The id of a separator line in a pop-up menu (an item with no text).
+inline constexpr unsigned kMenuSeparator = 0;
+
+// One command item of a pop-up menu, or a separator (id kMenuSeparator, no text).
 struct MenuItemTemplate {
     unsigned id;
     std::string_view text;
@@ -53,6 +56,21 @@ struct MenuTemplate {
     std::span<const PopupMenuTemplate> popups;
 };
 
+// One key of an accelerator table, in the platform's form: `fVirt` holds FVIRTKEY and
+// the modifiers the key needs (accelerator.h), `key` the virtual-key code, `cmd` the
+// command that the key sends.
+struct ACCEL {
+    unsigned char fVirt;
+    unsigned short key;
+    unsigned short cmd;
+};
+
+// An accelerator-table resource: keys that a window's modal loop turns into commands.
+struct AcceleratorTemplate {
+    unsigned id;
+    std::span<const ACCEL> keys;
+};
+
 // What one module brings into the chain: its resources and its run-time classes. The
 // module's "instance handle" points to one of these.
 struct ModuleResources {
@@ -60,6 +78,7 @@ struct ModuleResources {
     std::span<const DialogTemplate> dialogs;
     std::span<const MenuTemplate> menus;
     std::span<const CRuntimeClass* const> classes;
+    std::span<const AcceleratorTemplate> accelerators = {};
 };
 
 using HINSTANCE = const ModuleResources*;

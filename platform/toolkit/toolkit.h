@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/framework/afx_types.h"
+#include "platform/framework/text_window.h"
 
 class CDialog;
 class CFileDialog;
@@ -18,7 +20,7 @@ class CWnd;
 // Exactly one toolkit is installed at a time (SetToolkit); the host installs the Qt
 // one, tests install the headless one.
 class Toolkit {
-public:
+  public:
     virtual ~Toolkit() = default;
 
     // Shows the dialog (whose child windows exist and whose OnInitDialog has run) and
@@ -50,6 +52,16 @@ public:
 
     // Converts a point in the client coordinates of `window` to screen coordinates.
     virtual CPoint ClientToScreen(const CWnd& window, CPoint clientPoint) = 0;
+
+    // The system clipboard's text: Write replaces it; Read copies it into `text` and
+    // answers false (leaving `text` alone) when the clipboard holds no text.
+    virtual void WriteClipboardText(const std::string& text) = 0;
+    virtual bool ReadClipboardText(std::string& text) = 0;
+
+    // A modal, read-only window showing `lines` under `caption`, owned by `owner` (may
+    // be null); returns once the user closed it (Esc or the close box).
+    virtual void ShowTextWindow(CWnd* owner, const std::string& caption,
+                                const std::vector<TextWindowLine>& lines) = 0;
 };
 
 // The installed toolkit; null until one is installed.

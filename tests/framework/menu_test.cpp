@@ -38,6 +38,22 @@ TEST(MenuTest, LoadsPopupsAndEnablesItemsByCommand) {
     EXPECT_EQ(menu.GetMenuItemCount(), 0);
 }
 
+TEST(MenuTest, ModifyMenuRenamesAnItemAndSetsItsState) {
+    RegisterTestModule();
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(kTestMenuId));
+    const CMenu& popup = *menu.GetSubMenu(0);
+    EXPECT_TRUE(menu.ModifyMenu(kPasteCommand, MF_BYCOMMAND, kPasteCommand, "Paste Rows"));
+    EXPECT_EQ(popup.GetItems()[1].text, "Paste Rows");
+    EXPECT_TRUE(popup.GetItems()[1].enabled);
+    EXPECT_TRUE(menu.GetSubMenu(0)->ModifyMenu(0, MF_BYPOSITION | MF_GRAYED, 77, "Cut All"));
+    EXPECT_EQ(popup.GetItems()[0].id, 77u);
+    EXPECT_EQ(popup.GetItems()[0].text, "Cut All");
+    EXPECT_FALSE(popup.GetItems()[0].enabled);
+    EXPECT_FALSE(menu.ModifyMenu(999, MF_BYCOMMAND, 1, "None"));
+    EXPECT_FALSE(menu.ModifyMenu(0, MF_BYPOSITION, 1, "A pop-up")) << "pop-ups are not items";
+}
+
 TEST(MenuTest, ChosenCommandIsHandledAfterTheNotificationThatOpenedTheMenu) {
     RegisterTestModule();
     HeadlessToolkit toolkit;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/accelerator.h"
 #include "platform/framework/menu.h"
 #include "platform/framework/module.h"
 #include "platform/toolkit/headless/headless_toolkit.h"
@@ -14,7 +15,8 @@ namespace {
 
 // The module's resources as the module registers them.
 void RegisterModuleResources() {
-    static const ModuleResources resources{"propflow", ModuleDialogTemplates(), ModuleMenus(), {}};
+    static const ModuleResources resources{
+        "propflow", ModuleDialogTemplates(), ModuleMenus(), {}, ModuleAccelerators()};
     static AFX_EXTENSION_MODULE module;
     if (module.bInitialized) return;
     AfxInitExtensionModule(module, &resources);
@@ -71,15 +73,46 @@ TEST(ModuleResourcesTest, ImportDialogRadioButtonsFormOneAutomaticGroup) {
               (std::vector<unsigned>{IDC_PACKAGED_DIRECTORY_RADIO, IDC_ZODID_FILE_RADIO, IDOK}));
 }
 
-TEST(ModuleResourcesTest, SelectMenuHasOnePopupWithSelectAndDeselect) {
+TEST(ModuleResourcesTest, SelectMenuHasOnePopupWithSelectDeselectAndTheHistory) {
     RegisterModuleResources();
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDR_SELECT_MENU));
     const CMenu* popup = menu.GetSubMenu(0);
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->GetMenuItemCount(), 2);
+    ASSERT_EQ(popup->GetMenuItemCount(), 6);
     EXPECT_EQ(popup->GetItems()[0].id, static_cast<unsigned>(ID_SELECT));
     EXPECT_EQ(popup->GetItems()[0].text, "Select");
     EXPECT_EQ(popup->GetItems()[1].id, static_cast<unsigned>(ID_DESELECT));
     EXPECT_EQ(popup->GetItems()[1].text, "Deselect");
+    EXPECT_EQ(popup->GetItems()[2].id, kMenuSeparator);
+    EXPECT_EQ(popup->GetItems()[2].text, "");
+    EXPECT_EQ(popup->GetItems()[3].id, static_cast<unsigned>(ID_EDIT_UNDO));
+    EXPECT_EQ(popup->GetItems()[4].id, static_cast<unsigned>(ID_EDIT_REDO));
+    EXPECT_EQ(popup->GetItems()[5].id, static_cast<unsigned>(ID_SHOW_CHANGES));
+    EXPECT_EQ(popup->GetItems()[5].text, "Show changes");
+}
+
+TEST(ModuleResourcesTest, SetupAcceleratorsAreTheEditingKeysAndShowChanges) {
+    RegisterModuleResources();
+    const HACCEL keys = LoadAccelerators(IDR_SETUP_ACCELERATORS);
+    ASSERT_NE(keys, nullptr);
+    const struct {
+        unsigned short key;
+        unsigned char modifiers;
+        int command;
+    } cases[] = {
+        {'Z', FCONTROL, ID_EDIT_UNDO},
+        {'Y', FCONTROL, ID_EDIT_REDO},
+        {'Z', FCONTROL | FSHIFT, ID_EDIT_REDO},
+        {'C', FCONTROL, ID_EDIT_COPY},
+        {'V', FCONTROL, ID_EDIT_PASTE},
+        {'D', FCONTROL, ID_SHOW_CHANGES},
+        {'Z', 0, 0},
+        {'Y', FCONTROL | FSHIFT, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindAcceleratorCommand(keys, c.key, c.modifiers),
+                  static_cast<unsigned>(c.command))
+            << static_cast<char>(c.key) << " with " << int{c.modifiers};
+    }
 }

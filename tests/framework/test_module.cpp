@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/framework/accelerator.h"
 #include "platform/framework/menu.h"
 #include "platform/framework/module.h"
 
@@ -74,7 +75,14 @@ constexpr std::array kMenus = {MenuTemplate{kTestMenuId, kPopups}};
 constexpr std::array<const CRuntimeClass*, 2> kClasses = {&CTestCreatable::classCTestCreatable,
                                                           &CTestAbstract::classCTestAbstract};
 
-const ModuleResources kTestResources{"test module", kDialogs, kMenus, kClasses};
+constexpr std::array kTestKeys = {
+    ACCEL{FVIRTKEY | FCONTROL, 'X', kCutCommand},
+    ACCEL{FVIRTKEY | FCONTROL | FSHIFT, 'R', kRunButton},
+    ACCEL{FVIRTKEY, VK_F1 + 4, kApplyButton},
+};
+constexpr std::array kAccelerators = {AcceleratorTemplate{kTestAcceleratorsId, kTestKeys}};
+
+const ModuleResources kTestResources{"test module", kDialogs, kMenus, kClasses, kAccelerators};
 
 }  // namespace
 

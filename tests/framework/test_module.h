@@ -12,6 +12,8 @@ inline constexpr unsigned kTestDialogId = 100;
 inline constexpr unsigned kSecondDialogId = 101;
 inline constexpr unsigned kMissingDialogId = 999;
 inline constexpr unsigned kTestMenuId = 200;
+// Keys: Ctrl+X the cut command, Ctrl+Shift+R the Run button's, F5 the Apply button's.
+inline constexpr unsigned kTestAcceleratorsId = 300;
 
 // Controls of dialog 100, in template order.
 inline constexpr int kNameEdit = 10;

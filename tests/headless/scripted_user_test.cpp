@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/clipboard.h"
 #include "platform/framework/menu.h"
 #include "platform/framework/message_box.h"
+#include "platform/framework/text_window.h"
 #include "platform/grid/grid_wnd.h"
 #include "platform/toolkit/headless/headless_toolkit.h"
 #include "platform/toolkit/headless/scripted_dialog.h"
@@ -195,8 +197,27 @@ TEST_F(ScriptedUserTest, GridStepsGoThroughTheGridsUserEntryPoints) {
     ASSERT_EQ(dialog.grid.rightClicks.size(), 1u);
     const CPoint point = dialog.grid.rightClicks[0].point;
     // Middle of row 3, column 1: below three rows, right of column 0.
-    EXPECT_EQ(point.y, 3 * ScriptedGrid::kRowHeight + ScriptedGrid::kRowHeight / 2);
+    EXPECT_EQ(point.y, 3 * 20 + 20 / 2);  // rows are 20 pixels high
     EXPECT_EQ(point.x, dialog.grid.GetColWidth(0) + dialog.grid.GetColWidth(1) / 2);
     EXPECT_EQ(toolkit.failures(),
               std::vector<std::string>{"dialog 100, grid 30: no editor opens on cell 2,2"});
+}
+
+TEST_F(ScriptedUserTest, ClipboardIsTextInMemoryAndTextWindowsCloseAtOnce) {
+    std::string text = "kept";
+    EXPECT_FALSE(GetClipboardText(text)) << "the clipboard starts without text";
+    EXPECT_EQ(text, "kept");
+    toolkit.putOnClipboard("A\t1\n");
+    ASSERT_TRUE(GetClipboardText(text));
+    EXPECT_EQ(text, "A\t1\n");
+    EXPECT_TRUE(SetClipboardText("B"));
+    EXPECT_EQ(toolkit.clipboard(), "B");
+
+    const std::vector<TextWindowLine> lines = {{"same", TextLineKind::Plain},
+                                               {"+new", TextLineKind::Added}};
+    EXPECT_TRUE(ShowTextWindow(nullptr, "Changes", lines));
+    ASSERT_EQ(toolkit.textWindows().size(), 1u);
+    EXPECT_EQ(toolkit.textWindows()[0].caption, "Changes");
+    EXPECT_EQ(toolkit.textWindows()[0].lines, lines);
+    EXPECT_EQ(toolkit.failures(), std::vector<std::string>());
 }

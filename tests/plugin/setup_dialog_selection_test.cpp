@@ -24,7 +24,7 @@ TEST_F(SelectionCommands, MenuOpensBelowTheTopHeaderRowAtTheClickedPoint) {
         ASSERT_EQ(toolkit.menus().size(), 1u);
         const ShownMenu& menu = toolkit.menus()[0];
         EXPECT_EQ(menu.screenPoint, grid.get()->FrameworkClientToScreen(grid.cellPoint(2, 0)));
-        ASSERT_EQ(menu.items.size(), 2u);
+        ASSERT_EQ(menu.items.size(), 6u) << "Select, Deselect, a line, Undo, Redo, Show changes";
         EXPECT_EQ(menu.items[0].id, static_cast<unsigned>(ID_SELECT));
         EXPECT_EQ(menu.items[0].text, "Select");
         EXPECT_EQ(menu.items[1].id, static_cast<unsigned>(ID_DESELECT));
@@ -45,10 +45,12 @@ TEST_F(SelectionCommands, ItemsAreGreyWithoutACurrentCell) {
         ROWCOL row = 0, col = 0;
         ASSERT_FALSE(grid.get()->GetCurrentCell(row, col));
         toolkit.dismissMenu();
-        grid.rightClick(2, 3);
+        // The row-number cell shows the menu without making a cell current.
+        grid.rightClick(2, 0);
         ASSERT_EQ(toolkit.menus().size(), 1u);
-        for (const ShownMenuItem& item : toolkit.menus()[0].items) {
-            EXPECT_FALSE(item.enabled) << item.text;
+        ASSERT_GE(toolkit.menus()[0].items.size(), 2u);
+        for (int i : {0, 1}) {
+            EXPECT_FALSE(toolkit.menus()[0].items[i].enabled) << toolkit.menus()[0].items[i].text;
         }
         dialog.press(IDC_SETUP_CANCEL);
     });

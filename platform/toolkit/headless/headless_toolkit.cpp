@@ -216,3 +216,16 @@ void HeadlessToolkit::Post(std::function<void()> task) { posted_.push_back(std::
 CPoint HeadlessToolkit::ClientToScreen(const CWnd& window, CPoint clientPoint) {
     return window.FrameworkClientToScreen(clientPoint);
 }
+
+void HeadlessToolkit::WriteClipboardText(const std::string& text) { clipboard_ = text; }
+
+bool HeadlessToolkit::ReadClipboardText(std::string& text) {
+    if (!clipboard_) return false;
+    text = *clipboard_;
+    return true;
+}
+
+void HeadlessToolkit::ShowTextWindow(CWnd*, const std::string& caption,
+                                     const std::vector<TextWindowLine>& lines) {
+    textWindows_.push_back(ShownTextWindow{caption, lines});
+}

@@ -21,7 +21,9 @@ class ScriptedDialog;
 // Nothing hangs: a script that ends with its dialog still open, a dialog that opens
 // without a script, and a message box, file dialog or menu without a queued answer are
 // recorded as failures; the dialog is then ended with IDCANCEL, the message box answered
-// with its first button, the file dialog cancelled, the menu dismissed.
+// with its first button, the file dialog cancelled, the menu dismissed. A read-only text
+// window needs no answer: it is recorded and closed at once. The clipboard is a string
+// in memory, empty (holding no text) at the start.
 //
 // Constructing one installs it as the toolkit; destroying it installs the previous one.
 class HeadlessToolkit : public Toolkit {
@@ -47,6 +49,8 @@ class HeadlessToolkit : public Toolkit {
     // The next pop-up menu is answered by choosing `command`, or dismissed.
     void chooseMenuCommand(unsigned command);
     void dismissMenu();
+    // The clipboard holds `text`, as if copied from another program.
+    void putOnClipboard(std::string text) { clipboard_ = std::move(text); }
 
     // --- What was shown -------------------------------------------------------------------
     const std::vector<OpenedDialog>& openedDialogs() const { return opened_; }
@@ -54,6 +58,9 @@ class HeadlessToolkit : public Toolkit {
     const std::vector<ShownFileDialog>& fileDialogs() const { return fileDialogs_; }
     const std::vector<ShownMenu>& menus() const { return menus_; }
     const std::vector<PeerChange>& peerChanges() const { return peerChanges_; }
+    const std::vector<ShownTextWindow>& textWindows() const { return textWindows_; }
+    // The clipboard's text; nullopt while it holds none.
+    const std::optional<std::string>& clipboard() const { return clipboard_; }
     // Every way in which the story did not go as scripted, in order.
     const std::vector<std::string>& failures() const { return failures_; }
     // Scripts and answers that were queued but never used.
@@ -74,6 +81,10 @@ class HeadlessToolkit : public Toolkit {
     unsigned TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd* owner) override;
     void Post(std::function<void()> task) override;
     CPoint ClientToScreen(const CWnd& window, CPoint clientPoint) override;
+    void WriteClipboardText(const std::string& text) override;
+    bool ReadClipboardText(std::string& text) override;
+    void ShowTextWindow(CWnd* owner, const std::string& caption,
+                        const std::vector<TextWindowLine>& lines) override;
 
   private:
     struct QueuedScript {
@@ -90,11 +101,13 @@ class HeadlessToolkit : public Toolkit {
     std::deque<std::optional<std::string>> fileAnswers_;
     std::deque<unsigned> menuAnswers_;
     std::deque<std::function<void()>> posted_;
+    std::optional<std::string> clipboard_;
 
     std::vector<OpenedDialog> opened_;
     std::vector<ShownMessageBox> messageBoxes_;
     std::vector<ShownFileDialog> fileDialogs_;
     std::vector<ShownMenu> menus_;
     std::vector<PeerChange> peerChanges_;
+    std::vector<ShownTextWindow> textWindows_;
     std::vector<std::string> failures_;
 };

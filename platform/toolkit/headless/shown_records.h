@@ -5,6 +5,7 @@
 
 #include "platform/framework/afx_types.h"
 #include "platform/framework/file_dialog.h"
+#include "platform/framework/text_window.h"
 #include "platform/framework/wnd.h"
 
 // What the headless toolkit showed, as the test reads it back afterwards.
@@ -66,4 +67,10 @@ struct PeerChange {
     unsigned templateId = 0;  // the dialog that the window belongs to
     int controlId = 0;        // 0 for the dialog itself
     WindowChange change = WindowChange::Text;
+};
+
+// One read-only text window; the scripted user closes it as soon as it opens.
+struct ShownTextWindow {
+    std::string caption;
+    std::vector<TextWindowLine> lines;
 };

@@ -9,6 +9,7 @@
 #include "platform/toolkit/qt/control_peer.h"
 #include "platform/toolkit/qt/control_peer_factory.h"
 #include "platform/toolkit/qt/dialog_units.h"
+#include "platform/toolkit/qt/key_codes.h"
 
 DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -101,6 +102,13 @@ void DialogWindow::WindowChanged(CWnd&, WindowChange change) {
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    unsigned short virtualKey = 0;
+    unsigned char modifiers = 0;
+    if (virtualKeyOf(*event, virtualKey, modifiers) && dialog_.userKeyDown(virtualKey, modifiers)) {
+        if (!finishing_) syncAfterUserAction();
+        event->accept();
+        return;
+    }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());

@@ -14,9 +14,11 @@ class ControlPeer;
 // client rectangle, in the dialog's font, holding one peer per child window in template
 // (tab) order.
 //
-// Keys and closing are the dialog's: Enter presses the focused push button or else the
-// dialog's default button (CDialog::userDefaultButton), Esc and the close box reach
-// CDialog::userCancel. Only EndModalLoop (through finish()) closes the window.
+// Keys and closing are the dialog's: a key that the focused control leaves (the grid
+// leaves every Ctrl key; a text field keeps its own editing keys) reaches the dialog's
+// accelerator table (CDialog::userKeyDown) first; Enter presses the focused push button
+// or else the dialog's default button (CDialog::userDefaultButton), Esc and the close
+// box reach CDialog::userCancel. Only EndModalLoop (through finish()) closes the window.
 class DialogWindow : public QDialog, public WindowPeer {
     Q_OBJECT
   public:

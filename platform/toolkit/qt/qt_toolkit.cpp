@@ -1,6 +1,7 @@
 #include "platform/toolkit/qt/qt_toolkit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMetaObject>
 
 #include "platform/framework/dialog.h"
@@ -13,6 +14,7 @@
 #include "platform/toolkit/qt/help_window.h"
 #include "platform/toolkit/qt/message_box.h"
 #include "platform/toolkit/qt/popup_menu.h"
+#include "platform/toolkit/qt/text_window.h"
 
 namespace {
 
@@ -105,6 +107,22 @@ CPoint QtToolkit::ClientToScreen(const CWnd& window, CPoint clientPoint) {
         return CPoint{global.x(), global.y()};
     }
     return window.FrameworkClientToScreen(clientPoint);
+}
+
+void QtToolkit::WriteClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(bytesToDisplayText(text));
+}
+
+bool QtToolkit::ReadClipboardText(std::string& text) {
+    const QString shown = QGuiApplication::clipboard()->text();
+    if (shown.isEmpty()) return false;
+    text = displayTextToBytes(shown);
+    return true;
+}
+
+void QtToolkit::ShowTextWindow(CWnd* owner, const std::string& caption,
+                               const std::vector<TextWindowLine>& lines) {
+    runTextWindow(caption, lines, parentFor(owner));
 }
 
 void QtToolkit::showHelpPage(const std::string& title, const std::string& html) {

@@ -35,6 +35,10 @@ class QtToolkit : public Toolkit {
     unsigned TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd* owner) override;
     void Post(std::function<void()> task) override;
     CPoint ClientToScreen(const CWnd& window, CPoint clientPoint) override;
+    void WriteClipboardText(const std::string& text) override;
+    bool ReadClipboardText(std::string& text) override;
+    void ShowTextWindow(CWnd* owner, const std::string& caption,
+                        const std::vector<TextWindowLine>& lines) override;
 
     // Shows a help page (for the host's help system) in a small window of its own,
     // which stays usable while a modal dialog runs. The same window is reused.

@@ -1,6 +1,4 @@
-#include "setup_dialog/owner_lists.h"
-
-#include <charconv>
+#include "model/owner_lists.h"
 
 kclList* ownerList(PropFlowModel& model, std::int32_t owner) {
     switch (owner) {
@@ -23,10 +21,9 @@ PropFlowEntry* findListedEntry(const PropFlowModel& model, std::string_view name
     return model.findEntry(name, owner);
 }
 
-std::int32_t cellNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    static_cast<void>(end);
-    return error == std::errc() ? number : 0;
+void moveEntryToOwner(PropFlowModel& model, PropFlowEntry& entry, std::int32_t newOwner) {
+    if (ownerList(model, newOwner) == nullptr) return;
+    model.moveEntry(&entry, newOwner);
 }
+
+void unlistEntry(PropFlowModel& model, PropFlowEntry& entry) { model.unlistEntry(&entry); }

@@ -1,0 +1,58 @@
+#include "platform/toolkit/qt/key_codes.h"
+
+#include <QKeyEvent>
+
+#include "platform/framework/accelerator.h"
+
+namespace {
+
+bool virtualKeyCode(int key, unsigned short& code) {
+    // Letters and digits have the same codes in both.
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        code = static_cast<unsigned short>(key);
+        return true;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        code = static_cast<unsigned short>(VK_F1 + (key - Qt::Key_F1));
+        return true;
+    }
+    switch (key) {
+        case Qt::Key_Space:
+            code = VK_SPACE;
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            code = VK_TAB;
+            return true;
+        case Qt::Key_Backspace:
+            code = VK_BACK;
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            code = VK_RETURN;
+            return true;
+        case Qt::Key_Escape:
+            code = VK_ESCAPE;
+            return true;
+        case Qt::Key_Insert:
+            code = VK_INSERT;
+            return true;
+        case Qt::Key_Delete:
+            code = VK_DELETE;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool virtualKeyOf(const QKeyEvent& event, unsigned short& virtualKey, unsigned char& modifiers) {
+    if (!virtualKeyCode(event.key(), virtualKey)) return false;
+    modifiers = 0;
+    const Qt::KeyboardModifiers held = event.modifiers();
+    if (held & Qt::ShiftModifier) modifiers |= FSHIFT;
+    if (held & Qt::ControlModifier) modifiers |= FCONTROL;
+    if (held & Qt::AltModifier) modifiers |= FALT;
+    return true;
+}
