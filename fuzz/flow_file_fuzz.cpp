@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the property-flow reader and checks what any loaded model
-// must satisfy.
+// Feeds arbitrary bytes to the property-flow reader, checks what any loaded model must
+// satisfy, and that the table's own two files give its entries back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.initReservedNames();
     model.readFlowText(std::string_view(reinterpret_cast<const char*>(data), size));
     std::string problem = flowModelProblem(model, size);
+    if (problem.empty()) problem = flowRoundTripProblem(model);
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         std::abort();
