@@ -24,6 +24,7 @@
 #include "fuzz/scratch_directory.h"
 #include "model/project_directory.h"
 #include "model/prop_flow_model.h"
+#include "model/storable_name.h"
 
 namespace {
 
@@ -74,8 +75,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::string site = *scratch / "site";
     ::mkdir(site.c_str(), 0700);
     ::setenv("DRAFTON_SEARCH_PATH", site.c_str(), 1);
-    // A missing table is reported on standard output, once per input.
-    std::freopen("/dev/null", "w", stdout);
     return 0;
 }
 
@@ -106,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     PropFlowModel model;
-    const bool loaded = model.loadFlowFile(projectDirectory);
+    const bool loaded = model.loadFlowFile(projectDirectory).read();
     PropFlowModel fromText;
     fromText.initReservedNames();
     fromText.readFlowText(text);
@@ -176,9 +175,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (names.find(".propflow.txt.") != std::string::npos) fail("a temporary file is left");
     if (saved) {
         PropFlowModel reloaded;
-        if (!reloaded.loadFlowFile(projectDirectory)) fail("the saved table does not load");
+        if (!reloaded.loadFlowFile(projectDirectory).read()) fail("the saved table does not load");
         const std::string written = fuzz_model::ownerListsText(
-            model, [](const PropFlowEntry& e) { return !e.name.empty(); });
+            model, [](const PropFlowEntry& e) { return isStorableName(e.name); });
         if (fuzz_model::ownerListsText(reloaded) != written)
             fail("the saved table reloads otherwise");
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "fuzz/model_tables.h"
 #include "model/prop_flow_model.h"
+#include "model/storable_name.h"
 
 // What any model read from property-flow text must satisfy, whatever the bytes were.
 // Answers the first broken rule, or "" when all hold.
@@ -45,18 +47,11 @@ inline std::string flowModelProblem(const PropFlowModel& model, std::size_t text
 
 // What a table read from any property-flow text must give back when its own files are
 // read again: its property-flow file holds the same entries of the owner lists (but those
-// without a name, which are not written, and those too long for the reader's first
-// 1023-byte piece of their line) and reads back into the same file; its zodID.txt, imported into an
-// empty table, names every transferring entry whose name the import can take back,
-// first spelling of each name and in list order. Answers the first broken rule, or "".
+// whose names the writers leave out) and reads back into the same file; its zodID.txt, imported
+// into an empty table, names every transferring entry whose name the import can take back, first
+// spelling of each name and in list order. Answers the first broken rule, or "".
 inline std::string flowRoundTripProblem(const PropFlowModel& model) {
-    // A written line is the name and "!O!D!V!T!0!0!\n"; the reader's first piece of it
-    // must hold the name and the four fields it reads.
-    constexpr std::size_t fieldsRead = 8;
-    constexpr std::size_t pieceLimit = 1023;
-    auto written = [](const PropFlowEntry& e) {
-        return !e.name.empty() && e.name.size() + fieldsRead <= pieceLimit;
-    };
+    auto written = [](const PropFlowEntry& e) { return isStorableName(e.name); };
     const std::string text = model.flowFileText();
     PropFlowModel reread;
     reread.initReservedNames();
@@ -72,16 +67,17 @@ inline std::string flowRoundTripProblem(const PropFlowModel& model) {
     PropFlowModel imported;
     imported.initReservedNames();
     imported.readExtractText(model.extractFileText());
-    // The import reads a token up to a blank, without trailing white space, of at most
-    // 49 characters with its prefix, and skips a token reserved for its section.
+    // The writer leaves out names that the table cannot hold; the import reads a token up
+    // to a blank, of at most 49 characters with its prefix, and skips a token reserved
+    // for its section.
     static const char* const prefixes[] = {"", "COMP_", "FUNC_", "NET_", "PIN_"};
     bool everyNameComesBack = true;
     auto comesBack = [&](const PropFlowEntry& e) {
         if (e.transfer == 0 || e.name.empty() || e.owner < 1 || e.owner > 4) return false;
+        if (!isStorableName(e.name)) return false;
         const std::string token = prefixes[e.owner] + e.name;
-        const char last = token.back();
         const bool takes = token.size() <= 49 && token.find(' ') == std::string::npos &&
-                           last != '\t' && last != '\r' && !model.isReserved(token, e.owner);
+                           !model.isReserved(token, e.owner);
         everyNameComesBack = everyNameComesBack && takes;
         return takes;
     };
@@ -111,5 +107,39 @@ inline std::string flowRoundTripProblem(const PropFlowModel& model) {
             }
         }
     }
+    return "";
+}
+
+// What the damaged-line report of `text` must satisfy, and that the table written from
+// `model` reads back whole: no line of it damaged, the same number of listed entries.
+// Answers the first broken rule, or "" when all hold.
+inline std::string flowReportProblem(const PropFlowModel& model, std::string_view text,
+                                     const DamagedLines& damaged) {
+    const std::size_t lines =
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (damaged.count() > lines) return "more damaged lines than lines";
+    if (damaged.first().size() > DamagedLines::kShownLines) return "too many line numbers kept";
+    for (std::size_t i = 0; i < damaged.first().size(); ++i) {
+        if (damaged.first()[i] < 1 || damaged.first()[i] > lines)
+            return "a line number outside the text";
+        if (i > 0 && damaged.first()[i] <= damaged.first()[i - 1])
+            return "line numbers out of order";
+    }
+    PropFlowModel again;
+    again.initReservedNames();
+    if (again.readFlowText(again.flowFileText()).count() != 0)
+        return "the empty table reads back damaged";
+    const std::string written = model.flowFileText();
+    if (again.readFlowText(written).count() != 0) return "a written line reads back damaged";
+    std::size_t listed = 0, relisted = 0;
+    for (const kclList* list :
+         {&model.pinEntries, &model.functionEntries, &model.compEntries, &model.netEntries}) {
+        for (kclObject* object : *list) listed += isStorableName(asEntry(object)->name) ? 1 : 0;
+    }
+    for (const kclList* list :
+         {&again.pinEntries, &again.functionEntries, &again.compEntries, &again.netEntries}) {
+        relisted += list->count();
+    }
+    if (listed != relisted) return "the written table reads back other entries";
     return "";
 }
