@@ -5,6 +5,8 @@
 # SECONDS per target (default 60); WORKERS parallel fuzzing processes per target (default
 # 1), for long runs such as "scripts/fuzz.sh 1800 4". Each target's line gives the inputs
 # run. An input that makes a target fail is kept in build/fuzz/findings/ and fails the run.
+# The corpus each target grew is kept in build/fuzz/corpus/ (scripts/fuzz-coverage.sh
+# measures the coverage it reaches).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -14,7 +16,8 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target fuzzers
 
 findings=$PWD/build/fuzz/findings
-mkdir -p "$findings"
+kept=$PWD/build/fuzz/corpus
+mkdir -p "$findings" "$kept"
 failed=()
 shopt -s nullglob
 for fuzzer in "$PWD"/build/fuzz/fuzz/*_fuzz; do
@@ -42,6 +45,8 @@ for fuzzer in "$PWD"/build/fuzz/fuzz/*_fuzz; do
     failed+=("$name")
     tail -n 30 "$scratch"/logs/fuzz-*.log | grep -v '^#' | tail -n 15
   fi
+  rm -rf "${kept:?}/$name"
+  mv "$scratch/corpus" "$kept/$name"
   rm -rf "$scratch"
 done
 
