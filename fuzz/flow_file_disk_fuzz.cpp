@@ -22,6 +22,7 @@
 #include "fuzz/flow_file_invariants.h"
 #include "fuzz/model_tables.h"
 #include "fuzz/scratch_directory.h"
+#include "model/flow_file_load.h"
 #include "model/project_directory.h"
 #include "model/prop_flow_model.h"
 #include "model/storable_name.h"
@@ -105,7 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     PropFlowModel model;
-    const bool loaded = model.loadFlowFile(projectDirectory).read();
+    const FlowFileLoad load = model.loadFlowFile(projectDirectory);
+    const bool loaded = load.read();
+    // The one warning: none for a clean or a missing file, one naming the damage.
+    const bool warned = !flowFileLoadMessage(load).empty();
+    if (warned != (load.outcome == FlowFileLoad::Outcome::Unreadable ||
+                   (loaded && load.damaged.count() != 0))) {
+        fail("the load's warning does not match what it found");
+    }
     PropFlowModel fromText;
     fromText.initReservedNames();
     fromText.readFlowText(text);
