@@ -22,13 +22,8 @@ PropFlowEntry* findListedEntry(const PropFlowModel& model, std::string_view name
 }
 
 void moveEntryToOwner(PropFlowModel& model, PropFlowEntry& entry, std::int32_t newOwner) {
-    kclList* newList = ownerList(model, newOwner);
-    if (newList == nullptr) return;
-    unlistEntry(model, entry);
-    entry.owner = newOwner;
-    newList->append(&entry);
+    if (ownerList(model, newOwner) == nullptr) return;
+    model.moveEntry(&entry, newOwner);
 }
 
-void unlistEntry(PropFlowModel& model, PropFlowEntry& entry) {
-    if (kclList* list = ownerList(model, entry.owner)) list->remove(&entry);
-}
+void unlistEntry(PropFlowModel& model, PropFlowEntry& entry) { model.unlistEntry(&entry); }

@@ -19,10 +19,7 @@ void warn(const std::string& text) { AfxMessageBox(text, kWarning); }
 }  // namespace
 
 void PropertyFlowGrid::setTransferEnabled(ROWCOL row, bool enabled) {
-    CGXStyle style = ReadStyle(row, kTransferColumn);
-    style.SetEnabled(enabled);
-    WriteStyle(CGXRange(row, kTransferColumn), style);
-    WriteInteger(CGXRange(row, kTransferColumn), 0);
+    WriteStyle(CGXRange(row, kTransferColumn), CGXStyle().SetEnabled(enabled).SetValue("0"));
 }
 
 bool PropertyFlowGrid::OnStartEditing(ROWCOL, ROWCOL) { return true; }
@@ -68,7 +65,7 @@ bool PropertyFlowGrid::endNameEdit(ROWCOL row, const std::string& old, const std
         // The grid refuses a duplicate's edit; the other refusals end it.
         return refusal != NameRefusal::Duplicate;
     }
-    if (entry != nullptr) entry->name = form.name;
+    if (entry != nullptr) owner->model.renameEntry(entry, form.name);
     return true;
 }
 

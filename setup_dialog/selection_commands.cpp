@@ -25,6 +25,14 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
     grid.GetSelectedRows(rows);
     grid.GetSelectedCols(cols);
     const ROWCOL colCount = grid.GetColCount();
+    const CGXStyle box = CGXStyle()
+                             .SetControl(GridControl::CheckBox)
+                             .SetBackground(kWhite)
+                             .SetValue(value)
+                             .SetUserAttribute(userAttribute, value);
+    // Many boxes change at once: the grid redraws once at the end instead of per box.
+    const bool painting = grid.IsPainting();
+    grid.SetPainting(false);
     for (ROWCOL row : rows) {
         if (row < PropertyFlowGrid::kFirstDataRow) continue;
         for (ROWCOL col : cols) {
@@ -37,12 +45,10 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
                 }
                 grid.setTransferEnabled(row, true);
             }
-            grid.WriteStyle(CGXRange(row, col), CGXStyle()
-                                                    .SetControl(GridControl::CheckBox)
-                                                    .SetBackground(kWhite)
-                                                    .SetValue(value)
-                                                    .SetUserAttribute(userAttribute, value));
+            grid.WriteStyle(CGXRange(row, col), box);
             grid.OnCellChanged(row, col);
         }
     }
+    grid.SetPainting(painting);
+    grid.Redraw();
 }
