@@ -1,12 +1,17 @@
 // The Add and Delete buttons: they change the owner lists and the grid's rows together.
 
+#include <memory>
+
 #include "setup_dialog/owner_lists.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
+#include "setup_dialog/table_changes.h"
 
 void PropertyFlowSetupDialog::OnAddButton() {
     ROWCOL row = 0;
     ROWCOL col = PropertyFlowGrid::kNameColumn;
-    if (!grid.GetCurrentCell(row, col)) {
+    const bool hadCurrent = grid.GetCurrentCell(row, col);
+    const AddChange::CurrentCell previous{hadCurrent, row, col};
+    if (!hadCurrent) {
         row = 0;
         col = PropertyFlowGrid::kNameColumn;
     }
@@ -26,6 +31,7 @@ void PropertyFlowSetupDialog::OnAddButton() {
     writeRow(*entry, newRow);
     grid.SetCurrentCell(newRow, col);
     grid.renumberRows(newRow);
+    recordChange(std::make_unique<AddChange>(entry, newRow, col, previous, true));
 }
 
 void PropertyFlowSetupDialog::OnDeleteButton() {
@@ -35,17 +41,22 @@ void PropertyFlowSetupDialog::OnDeleteButton() {
         grid.GetRowCount() < PropertyFlowGrid::kFirstDataRow) {
         return;
     }
-    const std::int32_t owner = cellNumber(grid.ReadValue(row, PropertyFlowGrid::kOwnerColumn));
-    const std::string name = grid.ReadValue(row, PropertyFlowGrid::kNameColumn);
+    RowCells cells = grid.readRowCells(row);
+    const std::int32_t owner = cellNumber(cells.owner);
+    const std::string name = cells.name;
 
     grid.RemoveRows(row, row);
     grid.SetCurrentCell(row - 1, col);
     grid.renumberRows(row - 1);
 
     PropFlowEntry* entry = findListedEntry(model, name, owner);
+    kclList* list = entry == nullptr ? nullptr : ownerList(model, owner);
+    const std::size_t position = list == nullptr ? 0 : list->indexOf(entry);
+    recordChange(std::make_unique<DeleteChange>(entry, std::move(cells), row, col, position,
+                                                applyGeneration));
     if (entry == nullptr) return;
     // The entry itself lives on in the model; without its owner list it is neither saved
-    // nor shown again.
-    if (kclList* list = ownerList(model, owner)) list->remove(entry);
+    // nor shown again, until Undo puts it back.
+    if (list != nullptr) list->remove(entry);
     unsavedChanges = true;
 }

@@ -1,12 +1,15 @@
 // How edits of the Name and Owner cells and toggles of the check boxes reach the model.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/framework/message_box.h"
 #include "platform/framework/text.h"
 #include "setup_dialog/owner_lists.h"
 #include "setup_dialog/property_flow_grid.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
+#include "setup_dialog/table_changes.h"
 
 namespace {
 
@@ -83,13 +86,18 @@ bool PropertyFlowGrid::endNameEdit(ROWCOL row, const std::string& old, const std
         writeName(old);
         return true;
     }
-    if (PropFlowEntry* entry = findListedEntry(owner->model, old, ownerCode)) {
+    PropFlowEntry* entry = findListedEntry(owner->model, old, ownerCode);
+    if (entry != nullptr) {
         if (findListedEntry(owner->model, newName, ownerCode) != nullptr) {
             warn("Ignoring duplicate property");
             writeName(old);
             return false;
         }
         entry->name = newName;
+    }
+    // A name cut back to the old one changed nothing.
+    if (newName != old) {
+        owner->recordChange(std::make_unique<RenameChange>(entry, ownerCode, old, newName));
     }
     return true;
 }
@@ -113,8 +121,15 @@ bool PropertyFlowGrid::endOwnerEdit(ROWCOL row, const std::string& old, const st
         return false;
     }
     PropFlowEntry* entry = findListedEntry(owner->model, rowName, oldOwner);
-    if (entry == nullptr) return true;  // a row without an entry: only the cell changes
-    if (kclList* oldList = ownerList(owner->model, oldOwner)) oldList->remove(entry);
+    if (entry == nullptr) {
+        // A row without an entry: only the cell changes.
+        owner->recordChange(std::make_unique<OwnerChange>(nullptr, rowName, old, typed, 0));
+        return true;
+    }
+    kclList* oldList = ownerList(owner->model, oldOwner);
+    owner->recordChange(
+        std::make_unique<OwnerChange>(entry, rowName, old, typed, oldList->indexOf(entry)));
+    oldList->remove(entry);
     entry->owner = newOwner;
     newList->append(entry);
     return true;
@@ -124,27 +139,43 @@ void PropertyFlowGrid::OnCellChanged(ROWCOL row, ROWCOL col) {
     if (col != kDraftonColumn && col != kVantrelColumn && col != kTransferColumn) return;
     PropertyFlowSetupDialog* owner = dialog();
     if (owner == nullptr) return;
-    PropFlowEntry* entry = findListedEntry(owner->model, ReadValue(row, kNameColumn),
-                                           cellNumber(ReadValue(row, kOwnerColumn)));
-    if (entry == nullptr) return;
+    RowBoxes change = owner->rowBoxesOf(row);
+    // The box has just been flipped: before the click it held the other value.
+    std::string& clicked = col == kDraftonColumn   ? change.cellsBefore.drafton
+                           : col == kVantrelColumn ? change.cellsBefore.vantrel
+                                                   : change.cellsBefore.transfer;
+    clicked = clicked == "1" ? "0" : "1";
+    if (change.entry != nullptr) {
+        applyBoxToEntry(row, col, *change.entry);
+        change.flagsAfter = flagsOf(*change.entry);
+    }
+    change.cellsAfter = readRowCells(row).boxes;
+    static constexpr const char* kBoxNames[] = {"Drafton box", "Vantrel box", "Transfer box"};
+    std::vector<RowBoxes> rows;
+    rows.push_back(std::move(change));
+    owner->recordChange(
+        std::make_unique<BoxChange>(kBoxNames[col - kDraftonColumn], std::move(rows)));
+}
+
+void PropertyFlowGrid::applyBoxToEntry(ROWCOL row, ROWCOL col, PropFlowEntry& entry) {
     if (col == kTransferColumn) {
-        entry->transfer = cellNumber(ReadValue(row, kTransferColumn)) != 0 ? 1 : 0;
+        entry.transfer = cellNumber(ReadValue(row, kTransferColumn)) != 0 ? 1 : 0;
         return;
     }
     const ROWCOL otherCol = col == kDraftonColumn ? kVantrelColumn : kDraftonColumn;
     std::int32_t& definedHere =
-        col == kDraftonColumn ? entry->definedInDrafton : entry->definedInVantrel;
+        col == kDraftonColumn ? entry.definedInDrafton : entry.definedInVantrel;
     if (ReadValue(row, col) == "1") {
         definedHere = 1;
         if (ReadValue(row, otherCol) == "1") {
             setTransferEnabled(row, true);
             // The box has just been unticked; the entry must say the same, also when the
             // box was already ticked (Select on a ticked box).
-            entry->transfer = 0;
+            entry.transfer = 0;
         }
     } else {
         definedHere = 0;
-        entry->transfer = 0;
+        entry.transfer = 0;
         setTransferEnabled(row, false);
     }
 }

@@ -30,3 +30,18 @@ std::int32_t cellNumber(std::string_view text) {
     static_cast<void>(end);
     return error == std::errc() ? number : 0;
 }
+
+std::string_view ownerWord(std::int32_t owner) {
+    switch (owner) {
+        case PropertyOwner::Comp:
+            return "Comp";
+        case PropertyOwner::Function:
+            return "Function";
+        case PropertyOwner::Net:
+            return "Net";
+        case PropertyOwner::Pin:
+            return "Pin";
+        default:
+            return {};
+    }
+}

@@ -18,3 +18,7 @@ PropFlowEntry* findListedEntry(const PropFlowModel& model, std::string_view name
 // The number at the start of a cell's text, as the grid's number cells hold them: an
 // optional sign and the leading decimal digits; 0 for a text that starts with no number.
 std::int32_t cellNumber(std::string_view text);
+
+// The owner's word as the Owner cell shows it: "Comp", "Function", "Net" or "Pin"; empty
+// for a code outside 1 to 4.
+std::string_view ownerWord(std::int32_t owner);

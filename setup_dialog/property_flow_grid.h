@@ -6,6 +6,7 @@
 
 #include "platform/framework/menu.h"
 #include "platform/grid/grid_wnd.h"
+#include "setup_dialog/row_cells.h"
 
 class PropertyFlowSetupDialog;
 
@@ -42,8 +43,20 @@ class PropertyFlowGrid : public CGXGridWnd {
     // alone: the caller keeps its `transfer` flag in step with the box.
     void setTransferEnabled(ROWCOL row, bool enabled);
 
-    // Enables both items of the context menu when a cell is current, greys them otherwise.
+    // Enables Select and Deselect when a cell is current, greys them otherwise; names
+    // the change that Undo and Redo would take back or make again, greyed when there is
+    // none.
     void enableContextMenuItems(CMenu* menu);
+
+    // The first data row whose Name cell is `name` (byte for byte) and whose Owner cell
+    // holds the code `owner`; 0 when no row shows them.
+    ROWCOL findRow(std::string_view name, std::int32_t owner) const;
+    RowCells readRowCells(ROWCOL row) const;
+    // Writes the values of the three boxes of `row` and the Transfer box's enabled state.
+    void writeBoxCells(ROWCOL row, const BoxCells& boxes);
+    // Sets `entry`'s flags from the box `col` (Drafton, Vantrel or Transfer) of `row`,
+    // the row showing it, as a click on that box does (see OnCellChanged).
+    void applyBoxToEntry(ROWCOL row, ROWCOL col, PropFlowEntry& entry);
 
     // Name edits are trimmed, upper-cased and checked (letters, digits and underscore,
     // a letter first, at most 32 characters, not reserved, no duplicate within the owner)

@@ -33,6 +33,35 @@ bool kclList::remove(const kclObject* object) {
     return true;
 }
 
+void kclList::insertAt(std::size_t position, kclObject* object) {
+    if (object == nullptr) return;
+    if (position >= elements_.size()) {
+        append(object);
+        return;
+    }
+    const auto inserted =
+        elements_.insert(std::next(elements_.begin(), static_cast<long>(position)), object);
+    if (!indexed_) return;
+    auto& occurrences = positions_[object];
+    if (occurrences.empty()) {
+        occurrences.push_back(inserted);
+    } else {
+        // The occurrences must stay in list order; an object listed twice is rare enough
+        // to index the list again on the next removal.
+        positions_.clear();
+        indexed_ = false;
+    }
+}
+
+std::size_t kclList::indexOf(const kclObject* object) const {
+    std::size_t position = 0;
+    for (const kclObject* element : elements_) {
+        if (element == object) return position;
+        ++position;
+    }
+    return npos;
+}
+
 void kclList::removeAll() {
     elements_.clear();
     positions_.clear();
