@@ -4,11 +4,12 @@
 #include <system_error>
 
 #include "import/directory_chooser_dialog.h"
+#include "import/import_source.h"
 #include "model/installation_search.h"
+#include "model/project_directory.h"
 #include "platform/framework/file_dialog.h"
 #include "platform/framework/message_box.h"
 #include "resources/resource_ids.h"
-#include "setup_dialog/import_source.h"
 
 namespace {
 
@@ -44,18 +45,10 @@ ImportFromDialog::ImportFromDialog(CWnd* parent, const std::string& workDirector
       selectedSource(ImportSource::ExtractFile),
       importSource_(importSource),
       importPath_(importPath) {
-    const std::string packaged = packagedSiblingOf(workDirectory);
+    const std::string packaged = packagedDirectoryOf(workDirectory);
     if (fileExists(packaged + "\\" + kPackagedFiles[0])) packagedDirectory = packaged;
-    const std::string extractFile = workDirectory + "\\" + kExtractFileName;
+    const std::string extractFile = extractFilePathOf(workDirectory);
     if (fileExists(extractFile)) extractFilePath = extractFile;
-}
-
-std::string ImportFromDialog::packagedSiblingOf(const std::string& workDirectory) {
-    // The host hands paths with "/"; a backslash alone would miss every separator.
-    const std::size_t separator = workDirectory.find_last_of("\\/");
-    const std::string parent =
-        separator == std::string::npos ? std::string() : workDirectory.substr(0, separator + 1);
-    return parent + "packaged";
 }
 
 void ImportFromDialog::DoDataExchange(CDataExchange* pDX) {

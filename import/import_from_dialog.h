@@ -23,10 +23,6 @@ class ImportFromDialog : public CDialog {
     ImportFromDialog(CWnd* parent, const std::string& workDirectory, int& importSource,
                      std::string& importPath);
 
-    // The directory that a packaged design next to `workDirectory` would be in: the work
-    // directory up to and including its last separator ("\" or "/"), then "packaged".
-    static std::string packagedSiblingOf(const std::string& workDirectory);
-
     // Which radio button is on: 1 extract file, 2 packaged directory.
     int selectedSource;
     std::string packagedDirectory;

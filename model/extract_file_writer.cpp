@@ -1,4 +1,7 @@
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/prop_flow_model.h"
 
@@ -75,6 +78,24 @@ const char netHeader[] =
 
 const char fileEnd[] = "END\n";
 
+// The indent of every name line, and the longest owner prefix ("COMP_", "FUNC_").
+constexpr std::size_t nameIndent = 3;
+constexpr std::size_t longestPrefix = 5;
+
+std::size_t namesSize(const std::vector<std::string>& names) {
+    std::size_t size = 0;
+    for (const std::string& name : names) size += nameIndent + name.size() + 1;
+    return size;
+}
+
+std::size_t transferringSize(const kclList& list) {
+    std::size_t size = 0;
+    for (kclObject* object : list) {
+        size += nameIndent + longestPrefix + asEntry(object)->name.size() + 1;
+    }
+    return size;
+}
+
 void appendReserved(std::string& text, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         text += "   ";
@@ -98,8 +119,23 @@ void appendTransferring(std::string& text, const kclList& list, const char* pref
 
 }  // namespace
 
-bool PropFlowModel::writeExtractFile(std::string path, SafeFileWriter::WriteFunction write) {
-    std::string text = header;
+std::string PropFlowModel::extractFileText() const {
+    const char* const fixedParts[] = {header,           pinTrailer, functionHeader, componentHeader,
+                                      componentTrailer, netHeader,  fileEnd};
+    // One pass to size the text, so that a large table is built without regrowing it.
+    std::size_t size = 0;
+    for (const char* part : fixedParts) size += std::strlen(part);
+    for (const std::vector<std::string>* names :
+         {&reservedNames.pin, &reservedNames.function, &reservedNames.comp, &reservedNames.net}) {
+        size += namesSize(*names);
+    }
+    for (const kclList* list : {&pinEntries, &functionEntries, &compEntries, &netEntries}) {
+        size += transferringSize(*list);
+    }
+
+    std::string text;
+    text.reserve(size);
+    text += header;
     appendReserved(text, reservedNames.pin);
     text += pinTrailer;
     appendTransferring(text, pinEntries, "PIN_");
@@ -114,7 +150,9 @@ bool PropFlowModel::writeExtractFile(std::string path, SafeFileWriter::WriteFunc
     appendReserved(text, reservedNames.net);
     appendTransferring(text, netEntries, "NET_");
     text += fileEnd;
+    return text;
+}
 
-    SafeFileWriter file(path, std::move(write));
-    return file.open() && file.write(text) && file.commit();
+bool PropFlowModel::writeExtractFile(std::string path, SafeFileWriter::WriteFunction write) {
+    return writeWholeFile(std::move(path), extractFileText(), std::move(write));
 }

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "model/installation_search.h"
 #include "model/prop_flow_model.h"
@@ -18,6 +21,25 @@ const char flowFileHeader[] = "PROPERTY_NAME!OWNER!DRAFTON!VANTREL!TRANSFER!WINN
 // Where the project keeps its table, relative to the project directory.
 const char flowFileName[] = "tqxsetup/propflow.txt";
 const char setupDirectoryName[] = "tqxsetup";
+
+// The most a line holds after its name: six 32-bit numbers, each after a "!", then
+// the last "!" and the line break.
+constexpr std::size_t maxFlowLineTail = 6 * (1 + 11) + 2;
+
+// Appends the line of `entry`: its name and its six numbers, each ended by "!". An
+// entry without a name has no line.
+void appendFlowLine(std::string& text, const PropFlowEntry& entry) {
+    if (entry.name.empty()) return;
+    text += entry.name;
+    for (std::int32_t field : {entry.owner, entry.definedInDrafton, entry.definedInVantrel,
+                               entry.transfer, entry.winningValue, entry.type}) {
+        char digits[12];
+        const auto result = std::to_chars(std::begin(digits), std::end(digits), field);
+        text += '!';
+        text.append(digits, result.ptr);
+    }
+    text += "!\n";
+}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -100,23 +122,28 @@ bool PropFlowModel::loadFlowFile(std::string projectDirectory) {
     return true;
 }
 
-bool PropFlowModel::writeFlowLine(SafeFileWriter& file, const PropFlowEntry& entry) {
-    if (entry.name.empty()) return false;
-    std::string line = entry.name;
-    for (std::int32_t field : {entry.owner, entry.definedInDrafton, entry.definedInVantrel,
-                               entry.transfer, entry.winningValue, entry.type}) {
-        line += '!';
-        line += std::to_string(field);
+std::string PropFlowModel::flowFileText() const {
+    const kclList* const lists[] = {&pinEntries, &functionEntries, &compEntries, &netEntries};
+    // One pass to size the text, so that a large table is built without regrowing it.
+    std::size_t size = sizeof flowFileHeader - 1;
+    for (const kclList* list : lists) {
+        for (kclObject* object : *list) size += asEntry(object)->name.size() + maxFlowLineTail;
     }
-    line += "!\n";
-    return file.write(line);
+    std::string text;
+    text.reserve(size);
+    text += flowFileHeader;
+    for (const kclList* list : lists) {
+        for (kclObject* object : *list) appendFlowLine(text, *asEntry(object));
+    }
+    return text;
 }
 
 bool PropFlowModel::saveFlowFile(std::string path, SafeFileWriter::WriteFunction write) {
-    SafeFileWriter file(path, std::move(write));
-    if (!file.open() || !file.write(flowFileHeader)) return false;
-    for (const kclList* list : {&pinEntries, &functionEntries, &compEntries, &netEntries}) {
-        for (kclObject* object : *list) writeFlowLine(file, *asEntry(object));
-    }
-    return file.commit();
+    return writeWholeFile(std::move(path), flowFileText(), std::move(write));
+}
+
+bool PropFlowModel::writeWholeFile(std::string path, std::string_view text,
+                                   SafeFileWriter::WriteFunction write) {
+    SafeFileWriter file(std::move(path), std::move(write));
+    return file.open() && file.write(text) && file.commit();
 }

@@ -73,16 +73,18 @@ class PropFlowModel : public kclObject {
     // and is skipped; see docs/file-formats.md for how each line is read. Never reads
     // beyond `text`. The loader and the fuzzer use it.
     void readFlowText(std::string_view text);
-    // Writes the header and a line for every named entry of the owner lists, in the order
-    // Pin, Function, Comp, Net, through a SafeFileWriter: true only when the complete
-    // file replaced the one at `path`; otherwise the old file is left as it was.
-    // `write` injects the byte sink (tests).
+    // The property-flow file that the table makes: the header and a line for every named
+    // entry of the owner lists, in the order Pin, Function, Comp, Net.
+    std::string flowFileText() const;
+    // Writes flowFileText() through a SafeFileWriter: true only when the complete file
+    // replaced the one at `path`; otherwise the old file is left as it was. `write`
+    // injects the byte sink (tests).
     bool saveFlowFile(std::string path, SafeFileWriter::WriteFunction write = {});
-    // Writes the line of `entry` to `file`. False, writing nothing, for an empty name, and
-    // false when the write failed.
-    static bool writeFlowLine(SafeFileWriter& file, const PropFlowEntry& entry);
-    // Writes the extract control file zodID.txt at `path`, safely as saveFlowFile does:
-    // true only when the complete file is in place.
+    // The extract control file zodID.txt that the table makes: the fixed sections with
+    // the reserved names and the transferring named entries of each owner list.
+    std::string extractFileText() const;
+    // Writes extractFileText() at `path`, safely as saveFlowFile does: true only when the
+    // complete file is in place.
     bool writeExtractFile(std::string path, SafeFileWriter::WriteFunction write = {});
     // Merges the property lines of the extract control file at `path` into the owner
     // lists: each becomes, or updates, an entry of its section's owner with Drafton,
@@ -122,6 +124,9 @@ class PropFlowModel : public kclObject {
     OwnerNameTables reservedNames;
 
   private:
+    // Writes `text` as the whole file at `path` through a SafeFileWriter.
+    static bool writeWholeFile(std::string path, std::string_view text,
+                               SafeFileWriter::WriteFunction write);
     kclList& listForOwner(std::int32_t owner);
     const kclList& listForOwner(std::int32_t owner) const;
     void readFlowLine(std::string_view line);

@@ -15,7 +15,7 @@ constexpr unsigned long kComboStyle = kControl | ComboDropDown | ComboSort | VSc
 constexpr std::array<std::string_view, 5> kOwnerItems = {"All", "Comp", "Function", "Net", "Pin"};
 constexpr std::array<std::string_view, 3> kTransferItems = {"All", "Non-Transfer", "Transfer"};
 
-// Template 181, "Property Flow Setup", in template order.
+// Template 181, "Property Flow Setup", in tab order.
 constexpr std::array kSetupControls = {
     ControlTemplate{IDC_NAME_FILTER,
                     WindowKind::Edit,
@@ -43,6 +43,14 @@ constexpr std::array kSetupControls = {
                     "Apply",
                     kControl | ButtonDefPush,
                     {308, 25, 26, 14}},
+    // The grid is a tab stop between the filter and the buttons below it, so that the
+    // table can be reached and worked from the keyboard.
+    ControlTemplate{IDC_PROPERTY_GRID,
+                    WindowKind::Custom,
+                    kGridWindowClass,
+                    "Property Flow",
+                    kControl | Border | HScroll | VScroll,
+                    {15, 48, 324, 172}},
     ControlTemplate{IDC_ADD, WindowKind::PushButton, "", "&Add", kControl, {15, 226, 51, 14}},
     ControlTemplate{
         IDC_DELETE, WindowKind::PushButton, "", "&Delete", kControl, {151, 226, 51, 14}},
@@ -59,12 +67,6 @@ constexpr std::array kSetupControls = {
         IDC_FILTER_GROUP, WindowKind::GroupBox, "", "Filter", Visible, {15, 17, 322, 26}},
     ControlTemplate{IDC_STATIC, WindowKind::Label, "", "Name:", Visible, {20, 31, 22, 8}},
     ControlTemplate{IDC_STATIC, WindowKind::Label, "", "Owner:", Visible, {132, 31, 24, 8}},
-    ControlTemplate{IDC_PROPERTY_GRID,
-                    WindowKind::Custom,
-                    kGridWindowClass,
-                    "Property Flow",
-                    Visible | Border | HScroll | VScroll,
-                    {15, 48, 324, 172}},
     ControlTemplate{IDC_STATIC, WindowKind::Label, "", "Transfer:", Visible, {221, 31, 29, 8}},
 };
 

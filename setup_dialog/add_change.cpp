@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "setup_dialog/owner_lists.h"
+#include "model/owner_lists.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 #include "setup_dialog/table_changes.h"
 
@@ -24,11 +24,11 @@ void AddChange::undo(PropertyFlowSetupDialog& dialog) {
         }
     }
     // The entry was the last of its list: every later change has been undone.
-    if (kclList* list = ownerList(dialog.model, entry_->owner)) list->remove(entry_);
+    unlistEntry(dialog.model, *entry_);
 }
 
 void AddChange::redo(PropertyFlowSetupDialog& dialog) {
-    if (kclList* list = ownerList(dialog.model, entry_->owner)) list->append(entry_);
+    listEntryAt(dialog.model, *entry_, kclList::npos);
     PropertyFlowGrid& grid = dialog.grid;
     const ROWCOL row = std::min(row_, grid.GetRowCount() + 1);
     dialog.writeRow(*entry_, row);

@@ -2,19 +2,17 @@
 
 #include <memory>
 
-#include "setup_dialog/owner_lists.h"
+#include "model/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 #include "setup_dialog/table_changes.h"
 
 void PropertyFlowSetupDialog::OnAddButton() {
     ROWCOL row = 0;
-    ROWCOL col = PropertyFlowGrid::kNameColumn;
+    ROWCOL col = 0;
     const bool hadCurrent = grid.GetCurrentCell(row, col);
     const AddChange::CurrentCell previous{hadCurrent, row, col};
-    if (!hadCurrent) {
-        row = 0;
-        col = PropertyFlowGrid::kNameColumn;
-    }
+    if (!hadCurrent) row = 0;
     // One unnamed Pin entry at a time: the user names it before adding another.
     if (model.findEntry("", PropertyOwner::Pin) != nullptr) return;
     const ROWCOL rowCount = grid.GetRowCount();
@@ -29,9 +27,12 @@ void PropertyFlowSetupDialog::OnAddButton() {
 
     const ROWCOL newRow = row >= PropertyFlowGrid::kFirstDataRow ? row + 1 : rowCount + 1;
     writeRow(*entry, newRow);
-    grid.SetCurrentCell(newRow, col);
+    // The new row's Name cell takes the keyboard, so that the user can type its name.
+    grid.SetCurrentCell(newRow, PropertyFlowGrid::kNameColumn);
     grid.renumberRows(newRow);
-    recordChange(std::make_unique<AddChange>(entry, newRow, col, previous, true));
+    grid.SetFocus();
+    recordChange(
+        std::make_unique<AddChange>(entry, newRow, PropertyFlowGrid::kNameColumn, previous, true));
 }
 
 void PropertyFlowSetupDialog::OnDeleteButton() {
@@ -50,13 +51,11 @@ void PropertyFlowSetupDialog::OnDeleteButton() {
     grid.renumberRows(row - 1);
 
     PropFlowEntry* entry = findListedEntry(model, name, owner);
-    kclList* list = entry == nullptr ? nullptr : ownerList(model, owner);
-    const std::size_t position = list == nullptr ? 0 : list->indexOf(entry);
+    const std::size_t position = entry == nullptr ? 0 : ownerListPosition(model, *entry);
     recordChange(std::make_unique<DeleteChange>(entry, std::move(cells), row, col, position,
                                                 applyGeneration));
     if (entry == nullptr) return;
-    // The entry itself lives on in the model; without its owner list it is neither saved
-    // nor shown again, until Undo puts it back.
-    if (list != nullptr) list->remove(entry);
+    // Undo puts it back at `position`.
+    unlistEntry(model, *entry);
     unsavedChanges = true;
 }

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "model/owner_lists.h"
+#include "model/property_name_rules.h"
+#include "model/transfer_rule.h"
 #include "platform/framework/message_box.h"
-#include "platform/framework/text.h"
-#include "setup_dialog/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_grid.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 #include "setup_dialog/table_changes.h"
@@ -17,16 +19,7 @@ constexpr unsigned kWarning = MB_OK | MB_ICONEXCLAMATION;
 
 void warn(const std::string& text) { AfxMessageBox(text, kWarning); }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
 }  // namespace
-
-bool PropertyFlowGrid::isValidPropertyName(std::string_view name) {
-    if (name.empty()) return false;
-    const char first = name.front();
-    const bool startsWithLetter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
-    return startsWithLetter && name.find_first_not_of(propertyNameCharacters) == name.npos;
-}
 
 void PropertyFlowGrid::setTransferEnabled(ROWCOL row, bool enabled) {
     CGXStyle style = ReadStyle(row, kTransferColumn);
@@ -51,53 +44,37 @@ bool PropertyFlowGrid::endNameEdit(ROWCOL row, const std::string& old, const std
     const auto writeName = [&](const std::string& name) {
         WriteStyle(cell, CGXStyle().SetValue(name));
     };
-    std::string newName = ToUpperAscii(TrimText(typed));
-    if (newName == old) {
+    const PropertyNameForm form = checkPropertyNameForm(typed);
+    if (form.name == old) {
         // Writing it keeps the typed spacing out of the cell; blanks typed into the
         // unnamed row leave it empty, so the row still finds its entry.
-        writeName(newName);
+        writeName(form.name);
         return true;
     }
-    if (newName.empty()) {
-        warn("Blank property names not allowed");
+    if (form.refusal != NameRefusal::None) {
+        warn(nameRefusalMessage(form.refusal, form.name));
         writeName(old);
-        SetCurrentCell(row, kNameColumn);
+        if (form.refusal == NameRefusal::Blank) SetCurrentCell(row, kNameColumn);
         return true;
     }
-    if (!isValidPropertyName(newName)) {
-        warn("Illegal characters found in property name " + quoted(newName) +
-             "\nProperty names should begin with letter and include\n"
-             "only letters,digits and underscore. This property is not added.");
-        writeName(old);
-        return true;
-    }
-    if (newName.size() > maxPropertyNameLength) {
-        const std::string truncated = newName.substr(0, maxPropertyNameLength);
-        warn("Property names should not exceed 32 characters.\nTruncating " + quoted(newName) +
-             " to.\n" + quoted(truncated));
-        newName = truncated;
-    }
-    writeName(newName);
+    if (!form.truncationWarning.empty()) warn(form.truncationWarning);
+    writeName(form.name);
     PropertyFlowSetupDialog* owner = dialog();
     if (owner == nullptr) return true;
     const std::int32_t ownerCode = cellNumber(ReadValue(row, kOwnerColumn));
-    if (owner->model.isReserved(newName, ownerCode)) {
-        warn("Ignoring reserved Property.");
-        writeName(old);
-        return true;
-    }
     PropFlowEntry* entry = findListedEntry(owner->model, old, ownerCode);
-    if (entry != nullptr) {
-        if (findListedEntry(owner->model, newName, ownerCode) != nullptr) {
-            warn("Ignoring duplicate property");
-            writeName(old);
-            return false;
-        }
-        entry->name = newName;
+    const NameRefusal refusal =
+        checkNameInTable(owner->model, form.name, ownerCode, entry != nullptr);
+    if (refusal != NameRefusal::None) {
+        warn(nameRefusalMessage(refusal, form.name));
+        writeName(old);
+        // The grid refuses a duplicate's edit; the other refusals end it.
+        return refusal != NameRefusal::Duplicate;
     }
+    if (entry != nullptr) entry->name = form.name;
     // A name cut back to the old one changed nothing.
-    if (newName != old) {
-        owner->recordChange(std::make_unique<RenameChange>(entry, ownerCode, old, newName));
+    if (form.name != old) {
+        owner->recordChange(std::make_unique<RenameChange>(entry, ownerCode, old, form.name));
     }
     return true;
 }
@@ -115,8 +92,8 @@ bool PropertyFlowGrid::endOwnerEdit(ROWCOL row, const std::string& old, const st
         return true;
     }
     const std::string rowName = ReadValue(row, kNameColumn);
-    if (findListedEntry(owner->model, rowName, newOwner) != nullptr) {
-        warn("Ignoring duplicate property");
+    if (checkOwnerMove(owner->model, rowName, newOwner) != NameRefusal::None) {
+        warn(nameRefusalMessage(NameRefusal::Duplicate, rowName));
         WriteStyle(cell, CGXStyle().SetValue(old));
         return false;
     }
@@ -126,12 +103,9 @@ bool PropertyFlowGrid::endOwnerEdit(ROWCOL row, const std::string& old, const st
         owner->recordChange(std::make_unique<OwnerChange>(nullptr, rowName, old, typed, 0));
         return true;
     }
-    kclList* oldList = ownerList(owner->model, oldOwner);
-    owner->recordChange(
-        std::make_unique<OwnerChange>(entry, rowName, old, typed, oldList->indexOf(entry)));
-    oldList->remove(entry);
-    entry->owner = newOwner;
-    newList->append(entry);
+    owner->recordChange(std::make_unique<OwnerChange>(entry, rowName, old, typed,
+                                                      ownerListPosition(owner->model, *entry)));
+    moveEntryToOwner(owner->model, *entry, newOwner);
     return true;
 }
 
@@ -162,20 +136,15 @@ void PropertyFlowGrid::applyBoxToEntry(ROWCOL row, ROWCOL col, PropFlowEntry& en
         entry.transfer = cellNumber(ReadValue(row, kTransferColumn)) != 0 ? 1 : 0;
         return;
     }
-    const ROWCOL otherCol = col == kDraftonColumn ? kVantrelColumn : kDraftonColumn;
-    std::int32_t& definedHere =
-        col == kDraftonColumn ? entry.definedInDrafton : entry.definedInVantrel;
-    if (ReadValue(row, col) == "1") {
-        definedHere = 1;
-        if (ReadValue(row, otherCol) == "1") {
+    const DefiningTool tool = col == kDraftonColumn ? DefiningTool::Drafton : DefiningTool::Vantrel;
+    switch (setDefinedIn(entry, tool, ReadValue(row, col) == "1")) {
+        case TransferBoxChange::Enable:
             setTransferEnabled(row, true);
-            // The box has just been unticked; the entry must say the same, also when the
-            // box was already ticked (Select on a ticked box).
-            entry.transfer = 0;
-        }
-    } else {
-        definedHere = 0;
-        entry.transfer = 0;
-        setTransferEnabled(row, false);
+            break;
+        case TransferBoxChange::Disable:
+            setTransferEnabled(row, false);
+            break;
+        case TransferBoxChange::None:
+            break;
     }
 }

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "model/owner_lists.h"
 #include "platform/framework/clipboard.h"
-#include "setup_dialog/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 
 namespace {

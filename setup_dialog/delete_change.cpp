@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "setup_dialog/owner_lists.h"
+#include "model/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 #include "setup_dialog/table_changes.h"
 
@@ -15,8 +16,7 @@ DeleteChange::DeleteChange(PropFlowEntry* entry, RowCells cells, ROWCOL row, ROW
 
 void DeleteChange::undo(PropertyFlowSetupDialog& dialog) {
     if (entry_ != nullptr) {
-        if (kclList* list = ownerList(dialog.model, entry_->owner))
-            list->insertAt(position_, entry_);
+        listEntryAt(dialog.model, *entry_, position_);
     }
     PropertyFlowGrid& grid = dialog.grid;
     // Without an Apply since, the row goes back where it was. After one, the entry shows
@@ -45,6 +45,6 @@ void DeleteChange::redo(PropertyFlowSetupDialog& dialog) {
     hadRow_ = row != 0;
     generation_ = dialog.applyGeneration;
     if (entry_ == nullptr) return;
-    if (kclList* list = ownerList(dialog.model, entry_->owner)) list->remove(entry_);
+    unlistEntry(dialog.model, *entry_);
     dialog.unsavedChanges = true;
 }

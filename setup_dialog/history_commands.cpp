@@ -1,6 +1,7 @@
 // Undo and Redo, and what the history's changes need of the dialog.
 
-#include "setup_dialog/owner_lists.h"
+#include "model/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 
 void PropertyFlowSetupDialog::recordChange(std::unique_ptr<TableChange> change) {

@@ -1,6 +1,6 @@
 #include <ranges>
 
-#include "setup_dialog/owner_lists.h"
+#include "model/owner_lists.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 #include "setup_dialog/table_changes.h"
 
@@ -66,7 +66,7 @@ std::unique_ptr<ImportChange> ImportChange::Start::finish(PropertyFlowSetupDialo
 void ImportChange::undo(PropertyFlowSetupDialog& dialog) {
     for (const FlagChange& flags : changed_) setFlags(*flags.entry, flags.before);
     for (PropFlowEntry* entry : std::views::reverse(added_)) {
-        if (kclList* list = ownerList(dialog.model, entry->owner)) list->remove(entry);
+        unlistEntry(dialog.model, *entry);
     }
     if (dialog.applyGeneration != generationAfter_) {
         // The rows have been applied again since: the import never made, they would show
@@ -92,7 +92,7 @@ void ImportChange::redo(PropertyFlowSetupDialog& dialog) {
     rowsBefore_ = readRows(dialog.grid);
     currentBefore_ = currentCellOf(dialog.grid);
     for (PropFlowEntry* entry : added_) {
-        if (kclList* list = ownerList(dialog.model, entry->owner)) list->append(entry);
+        listEntryAt(dialog.model, *entry, kclList::npos);
     }
     for (const FlagChange& flags : changed_) setFlags(*flags.entry, flags.after);
     dialog.OnApplyButton();

@@ -1,4 +1,5 @@
-#include "setup_dialog/owner_lists.h"
+#include "model/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 #include "setup_dialog/table_changes.h"
 
@@ -14,10 +15,10 @@ void OwnerChange::undo(PropertyFlowSetupDialog& dialog) {
     const std::int32_t oldOwner = cellNumber(oldText_);
     const std::int32_t newOwner = cellNumber(newText_);
     if (entry_ != nullptr) {
-        if (kclList* list = ownerList(dialog.model, newOwner)) list->remove(entry_);
+        unlistEntry(dialog.model, *entry_);
         entry_->owner = oldOwner;
         // Back where it stood, not at the end: the table is as before the edit.
-        if (kclList* list = ownerList(dialog.model, oldOwner)) list->insertAt(oldPosition_, entry_);
+        listEntryAt(dialog.model, *entry_, oldPosition_);
     }
     const ROWCOL row = dialog.grid.findRow(rowName_, newOwner);
     if (row != 0) {
@@ -30,9 +31,7 @@ void OwnerChange::redo(PropertyFlowSetupDialog& dialog) {
     const std::int32_t oldOwner = cellNumber(oldText_);
     const std::int32_t newOwner = cellNumber(newText_);
     if (entry_ != nullptr) {
-        if (kclList* list = ownerList(dialog.model, oldOwner)) list->remove(entry_);
-        entry_->owner = newOwner;
-        if (kclList* list = ownerList(dialog.model, newOwner)) list->append(entry_);
+        moveEntryToOwner(dialog.model, *entry_, newOwner);
     }
     const ROWCOL row = dialog.grid.findRow(rowName_, oldOwner);
     if (row != 0) {

@@ -58,4 +58,13 @@ bool PropertyFlowGrid::OnCellDoubleClick(ROWCOL row, ROWCOL col, unsigned keyFla
     return true;
 }
 
+bool PropertyFlowGrid::OnGridKeyDown(unsigned key, unsigned keyFlags) {
+    if (key != VK_DELETE || keyFlags != 0) return CGXGridWnd::OnGridKeyDown(key, keyFlags);
+    PropertyFlowSetupDialog* owner = dialog();
+    CWnd* deleteButton = owner != nullptr ? owner->GetDlgItem(IDC_DELETE) : nullptr;
+    if (deleteButton == nullptr || !deleteButton->IsWindowEnabled()) return false;
+    SendCommandToDialog(IDC_DELETE);
+    return true;
+}
+
 void PropertyFlowGrid::OnShowScrollBar(int bar, bool show) { ShowScrollBar(bar, show); }

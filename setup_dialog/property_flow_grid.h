@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
-#include <string_view>
 
 #include "platform/framework/menu.h"
 #include "platform/grid/grid_wnd.h"
@@ -24,20 +22,10 @@ class PropertyFlowGrid : public CGXGridWnd {
     static constexpr ROWCOL kVantrelColumn = 4;
     static constexpr ROWCOL kTransferColumn = 5;
 
-    // The characters a property name may hold.
-    static constexpr std::string_view propertyNameCharacters =
-        "abcdefghijklmnopqrstuvwxyz_1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    // Longer names typed into the grid are cut to this many characters.
-    static constexpr std::size_t maxPropertyNameLength = 32;
-
     // Writes the row numbers (row - 1) into column 0 of rows `firstRow` to the row count,
     // with painting off, then switches painting on and redraws, also when no row is
     // written. A `firstRow` of 0 or 1 counts as 2.
     void renumberRows(ROWCOL firstRow);
-
-    // True when every character of `name` is in propertyNameCharacters and the first is
-    // an ASCII letter. Callers pass no empty name.
-    static bool isValidPropertyName(std::string_view name);
 
     // Enables or disables the Transfer box of `row` and unticks it. The entry is left
     // alone: the caller keeps its `transfer` flag in step with the box.
@@ -58,16 +46,14 @@ class PropertyFlowGrid : public CGXGridWnd {
     // the row showing it, as a click on that box does (see OnCellChanged).
     void applyBoxToEntry(ROWCOL row, ROWCOL col, PropFlowEntry& entry);
 
-    // Name edits are trimmed, upper-cased and checked (letters, digits and underscore,
-    // a letter first, at most 32 characters, not reserved, no duplicate within the owner)
-    // before they rename the entry; an owner edit moves the entry to the end of the new
-    // owner's list. Refused values are reported and the cell gets its old value back.
+    // Name edits go through the model's name rules (model/property_name_rules.h) before
+    // they rename the entry; an owner edit moves the entry to the end of the new owner's
+    // list. Refused values are reported and the cell gets its old value back.
     bool OnCellEditEnded(ROWCOL row, ROWCOL col) override;
     // Every cell may be edited where the grid allows it.
     bool OnStartEditing(ROWCOL row, ROWCOL col) override;
-    // A toggled Drafton, Vantrel or Transfer box sets the entry's flag; clearing a
-    // Defined In box also clears and disables Transfer, ticking it with the other box
-    // ticked enables Transfer unticked.
+    // A toggled Drafton, Vantrel or Transfer box sets the entry's flag, with the model's
+    // Transfer rule (model/transfer_rule.h) for the Defined In boxes.
     void OnCellChanged(ROWCOL row, ROWCOL col) override;
     // A press on a data row enables the dialog's Delete button.
     bool OnSelectionStart(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) override;
@@ -79,6 +65,9 @@ class PropertyFlowGrid : public CGXGridWnd {
     // Below row 0: shows the Select/Deselect menu at the point, then the grid's own
     // handling.
     bool OnCellRightClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) override;
+    // The Delete key runs the dialog's Delete command while its button is enabled;
+    // every other key gets the grid's own handling.
+    bool OnGridKeyDown(unsigned key, unsigned keyFlags) override;
     // Answered on the grid's own window, as the platform does.
     void OnShowScrollBar(int bar, bool show) override;
 

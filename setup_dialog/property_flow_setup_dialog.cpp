@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/project_directory.h"
 #include "platform/framework/files/write_probe.h"
 #include "platform/framework/message_box.h"
 #include "platform/kcl/kcl_lib.h"
@@ -62,7 +63,7 @@ PropertyFlowSetupDialog::~PropertyFlowSetupDialog() = default;
 
 void PropertyFlowSetupDialog::setWorkDirectory(const std::string& path) {
     workDirectory = path;
-    projectDirectory = path + "\\..\\..\\..\\";
+    projectDirectory = projectDirectoryOf(path);
 }
 
 void PropertyFlowSetupDialog::DoDataExchange(CDataExchange*) {}
@@ -158,11 +159,11 @@ bool PropertyFlowSetupDialog::writeOrAsk(
 }
 
 void PropertyFlowSetupDialog::OnOkButton() {
-    const std::string extractPath = workDirectory + "\\" + "zodID.txt";
+    const std::string extractPath = extractFilePathOf(workDirectory);
     if (!writeOrAsk(extractPath, &PropFlowModel::writeExtractFile)) {
         return;
     }
-    const std::string flowPath = projectDirectory + "tqxsetup" + "\\" + "propflow.txt";
+    const std::string flowPath = flowFilePathOf(projectDirectory);
     if (!writeOrAsk(flowPath, &PropFlowModel::saveFlowFile)) {
         return;
     }

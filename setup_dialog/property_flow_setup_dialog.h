@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "import/import_source.h"
+#include "model/entry_filter.h"
 #include "model/prop_flow_model.h"
 #include "platform/framework/dialog.h"
-#include "regex/glob_pattern.h"
 #include "setup_dialog/change_history.h"
-#include "setup_dialog/import_source.h"
 #include "setup_dialog/property_flow_grid.h"
 #include "setup_dialog/table_changes.h"
 
@@ -25,8 +25,7 @@ class PropertyFlowSetupDialog : public CDialog {
     explicit PropertyFlowSetupDialog(CWnd* parent = nullptr);
     ~PropertyFlowSetupDialog() override;
 
-    // workDirectory = path; projectDirectory = path + "\..\..\..\", joined as text with
-    // no test of what the path ends with.
+    // workDirectory = path; projectDirectory = projectDirectoryOf(path).
     void setWorkDirectory(const std::string& path);
 
     // Loads the project's table and writes a row for every entry read: the transferring
@@ -38,21 +37,11 @@ class PropertyFlowSetupDialog : public CDialog {
     // `entry`. Leaves column 0 and the model alone: the caller renumbers when done.
     void writeRow(const PropFlowEntry& entry, ROWCOL row);
 
-    // Filter codes of the Owner and Transfer boxes besides the owner codes and the
-    // transfer values: "All", and a text that is none of the boxes' items.
-    static constexpr int filterAny = 100;
-    static constexpr int filterNone = -1;
-
     // Apply: removes every data row, then writes a row for each entry of pinEntries,
     // compEntries, functionEntries and netEntries, in that order, that passes the Name,
-    // Owner and Transfer filters, and numbers the rows. The model is not changed.
+    // Owner and Transfer filters (model/entry_filter.h), and numbers the rows. The model
+    // is not changed.
     void OnApplyButton();
-
-    // Whether `entry` passes the filters: its name matches `namePattern` (the Name text
-    // upper-cased with "*" appended), and its owner and transfer flag equal the codes
-    // unless a code is filterAny. filterNone passes no entry.
-    static bool entryPassesFilter(const PropFlowEntry& entry, GlobPattern& namePattern,
-                                  int ownerCode, int transferCode);
 
     // The filter of the last Apply: the name pattern and the two codes.
     struct AppliedFilter {

@@ -1,6 +1,7 @@
 // Rows as the history's changes find, read and write them.
 
-#include "setup_dialog/owner_lists.h"
+#include "model/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_grid.h"
 
 ROWCOL PropertyFlowGrid::findRow(std::string_view name, std::int32_t owner) const {

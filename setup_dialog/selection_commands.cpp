@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "setup_dialog/owner_lists.h"
+#include "model/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 #include "setup_dialog/table_changes.h"
 

@@ -11,17 +11,6 @@ inline constexpr unsigned char FSHIFT = 0x04;
 inline constexpr unsigned char FCONTROL = 0x08;
 inline constexpr unsigned char FALT = 0x10;
 
-// Virtual-key codes besides the letters and digits, which are their upper-case ASCII
-// codes ('A' to 'Z', '0' to '9').
-inline constexpr unsigned short VK_BACK = 0x08;
-inline constexpr unsigned short VK_TAB = 0x09;
-inline constexpr unsigned short VK_RETURN = 0x0D;
-inline constexpr unsigned short VK_ESCAPE = 0x1B;
-inline constexpr unsigned short VK_SPACE = 0x20;
-inline constexpr unsigned short VK_INSERT = 0x2D;
-inline constexpr unsigned short VK_DELETE = 0x2E;
-inline constexpr unsigned short VK_F1 = 0x70;  // VK_F1 + n - 1 is F<n>, up to F12
-
 // A loaded accelerator table: the resource itself, constant data of its module.
 using HACCEL = const AcceleratorTemplate*;
 

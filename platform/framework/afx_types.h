@@ -55,6 +55,27 @@ inline constexpr unsigned MK_RBUTTON = 0x2;
 inline constexpr unsigned MK_SHIFT = 0x4;
 inline constexpr unsigned MK_CONTROL = 0x8;
 
+// Virtual-key codes of the keys the grid and the dialogs' accelerators handle (the
+// platform's values). Letters and digits are their upper-case ASCII codes ('A', '0').
+inline constexpr unsigned VK_BACK = 0x08;
+inline constexpr unsigned VK_TAB = 0x09;
+inline constexpr unsigned VK_RETURN = 0x0D;
+inline constexpr unsigned VK_ESCAPE = 0x1B;
+inline constexpr unsigned VK_SPACE = 0x20;
+inline constexpr unsigned VK_PRIOR = 0x21;  // Page Up
+inline constexpr unsigned VK_NEXT = 0x22;   // Page Down
+inline constexpr unsigned VK_END = 0x23;
+inline constexpr unsigned VK_HOME = 0x24;
+inline constexpr unsigned VK_LEFT = 0x25;
+inline constexpr unsigned VK_UP = 0x26;
+inline constexpr unsigned VK_RIGHT = 0x27;
+inline constexpr unsigned VK_DOWN = 0x28;
+inline constexpr unsigned VK_INSERT = 0x2D;
+inline constexpr unsigned VK_DELETE = 0x2E;
+inline constexpr unsigned VK_APPS = 0x5D;  // the Menu key
+inline constexpr unsigned VK_F1 = 0x70;    // VK_F1 + n - 1 is F<n>, up to F12
+inline constexpr unsigned VK_F10 = 0x79;
+
 // Help commands of CWinApp::WinHelp, and the base of dialogs' help contexts (a dialog's
 // help context is this base plus its template number).
 inline constexpr unsigned HELP_CONTEXT = 0x0001;

@@ -270,6 +270,8 @@ void CWnd::ScreenToClient(CRect* rect) const {
                   rect->bottom - origin.y};
 }
 
+void CWnd::SetFocus() { NotifyPeer(WindowChange::Focus); }
+
 void CWnd::ShowScrollBar(int bar, bool show) {
     if (bar == SB_HORZ || bar == SB_BOTH) m_horzScrollVisible = show;
     if (bar == SB_VERT || bar == SB_BOTH) m_vertScrollVisible = show;

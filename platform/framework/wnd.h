@@ -47,7 +47,8 @@ inline constexpr unsigned long ComboSort = 0x0100;
 }  // namespace WindowStyle
 
 // Which part of a window's state changed, so that a peer updates only that part.
-enum class WindowChange { Text, Enabled, Check, Items, Geometry, Visibility, ScrollBars };
+// Focus is a request: the program asks for the keyboard focus to go to the window.
+enum class WindowChange { Text, Enabled, Check, Items, Geometry, Visibility, ScrollBars, Focus };
 
 // The on-screen presence of one window, owned by the toolkit. The window tells its peer
 // about every change that dialog code makes; changes that come from the user (the
@@ -125,6 +126,8 @@ class CWnd : public CCmdTarget {
     // SW_HIDE (0) hides, anything else shows. Answers whether it was visible before.
     bool ShowWindow(int command);
     bool IsWindowVisible() const { return m_visible; }
+    // Asks for the keyboard focus to go to this window (its peer takes it).
+    void SetFocus();
 
     // --- Family -----------------------------------------------------------------------
     // The parent of a child window, or the owner of a dialog (its parent window, else

@@ -6,13 +6,6 @@
 
 #include "platform/grid/grid_sort_order.h"
 
-namespace {
-
-// Every row is drawn this high when the grid works out whether it needs scroll bars.
-constexpr int kRowHeightPixels = 20;
-
-}  // namespace
-
 CGXGridWnd::CGXGridWnd() = default;
 
 CGXGridWnd::~CGXGridWnd() = default;
@@ -21,7 +14,9 @@ void CGXGridWnd::Initialize() {
     cells_.Clear();
     selection_.Clear();
     current_ = {};
+    anchor_ = {};
     editor_ = {};
+    sorted_ = false;
     frozenRows_ = 0;
     headerRows_ = 0;
     painting_ = true;
@@ -46,8 +41,10 @@ bool CGXGridWnd::SetRowCount(ROWCOL n) {
     if (n < old) {
         selection_.RowsRemoved(n + 1, old);
         if (current_.exists && current_.row > n) current_ = {};
+        if (anchor_.exists && anchor_.row > n) anchor_ = {};
         if (editor_.open && editor_.row > n) CloseEditor();
     }
+    sorted_ = false;
     TellReset();
     AfterStructureChanged();
     return true;
@@ -67,7 +64,10 @@ bool CGXGridWnd::InsertRows(ROWCOL row, ROWCOL count) {
     if (!cells_.InsertRows(row, count)) return false;
     selection_.RowsInserted(row, count);
     if (current_.exists && current_.row >= row) current_.row += count;
+    if (anchor_.exists && anchor_.row >= row) anchor_.row += count;
     if (editor_.open && editor_.row >= row) editor_.row += count;
+    // A new row stands wherever it was put, not in the sorted column's order.
+    sorted_ = false;
     TellRowsInserted(row, count);
     AfterStructureChanged();
     return true;
@@ -84,6 +84,13 @@ bool CGXGridWnd::RemoveRows(ROWCOL first, ROWCOL last) {
             currentLost = true;
         } else {
             current_.row -= removed;
+        }
+    }
+    if (anchor_.exists && anchor_.row >= first) {
+        if (anchor_.row <= last) {
+            anchor_ = {};
+        } else {
+            anchor_.row -= removed;
         }
     }
     if (editor_.open && editor_.row >= first) {
@@ -129,6 +136,23 @@ bool CGXGridWnd::SetColWidth(ROWCOL first, ROWCOL last, int pixels) {
 
 int CGXGridWnd::GetColWidth(ROWCOL col) const { return cells_.Width(col); }
 
+CPoint CGXGridWnd::GetCellPoint(ROWCOL row, ROWCOL col) const {
+    CRect drawn;
+    if (GridPeer* peer = Peer(); peer != nullptr && peer->GridCellRect(row, col, drawn)) {
+        return CPoint{drawn.left + drawn.Width() / 2, drawn.top + drawn.Height() / 2};
+    }
+    int x = 0;
+    for (ROWCOL c = 0; c < col; ++c) x += cells_.Width(c);
+    return CPoint{x + cells_.Width(col) / 2,
+                  static_cast<int>(row) * kGridRowHeightPixels + kGridRowHeightPixels / 2};
+}
+
+bool CGXGridWnd::userSetColWidth(ROWCOL col, int pixels) {
+    if (!cells_.SetWidth(col, col, pixels)) return false;
+    AfterStructureChanged();
+    return true;
+}
+
 // ---- cells -----------------------------------------------------------------------------
 
 bool CGXGridWnd::ContainsCell(ROWCOL row, ROWCOL col) const { return cells_.Contains(row, col); }
@@ -142,6 +166,7 @@ bool CGXGridWnd::WriteStyle(const CGXRange& given, const CGXStyle& style) {
     if (!ContainsRange(given)) return false;
     const CGXRange range = given.Normalized();
     cells_.Write(range, style);
+    if (style.HasValue()) ForgetSortIfValuesChanged(range);
     if (style.HasValue() && editEnding_ && editor_.open) {
         // The edited cell may be reached through any cell of its cover.
         const CGXRange* cover = cells_.CoverOf(editor_.row, editor_.col);
@@ -185,8 +210,24 @@ bool CGXGridWnd::SortRows(ROWCOL col) {
     // Selected ranges describe places, not rows; after a sort they would select other
     // cells than the user chose.
     selection_.Clear();
+    anchor_ = {};
+    sorted_ = true;
+    sortColumn_ = col;
     TellReset();
     return true;
+}
+
+bool CGXGridWnd::GetSortColumn(ROWCOL& col) const {
+    if (!sorted_) return false;
+    col = sortColumn_;
+    return true;
+}
+
+void CGXGridWnd::ForgetSortIfValuesChanged(const CGXRange& range) {
+    if (sorted_ && range.left <= sortColumn_ && sortColumn_ <= range.right &&
+        range.bottom >= GetFirstDataRow()) {
+        sorted_ = false;
+    }
 }
 
 // ---- current cell and editor -----------------------------------------------------------
@@ -314,7 +355,7 @@ void CGXGridWnd::UpdateScrollBars() {
     if (client.Width() <= 0 || client.Height() <= 0) return;
     long long width = 0;
     for (ROWCOL col = 0; col <= cells_.ColCount(); ++col) width += cells_.Width(col);
-    const long long height = (static_cast<long long>(cells_.RowCount()) + 1) * kRowHeightPixels;
+    const long long height = (static_cast<long long>(cells_.RowCount()) + 1) * kGridRowHeightPixels;
     const bool needHorz = width > client.Width();
     const bool needVert = height > client.Height();
     if (needHorz != horzBarShown_) {
@@ -329,10 +370,7 @@ void CGXGridWnd::UpdateScrollBars() {
 
 // ---- notifications: the grid's own handling ---------------------------------------------
 
-bool CGXGridWnd::OnSelectionStart(ROWCOL, ROWCOL, unsigned keyFlags, CPoint) {
-    if (!(keyFlags & (MK_CONTROL | MK_SHIFT))) selection_.Clear();
-    return true;
-}
+bool CGXGridWnd::OnSelectionStart(ROWCOL, ROWCOL, unsigned, CPoint) { return true; }
 
 bool CGXGridWnd::OnCellEditEnded(ROWCOL, ROWCOL) { return true; }
 
@@ -356,8 +394,32 @@ void CGXGridWnd::OnShowScrollBar(int bar, bool show) { ShowScrollBar(bar, show);
 
 // ---- user entry points -------------------------------------------------------------------
 
+bool CGXGridWnd::IsSelected(ROWCOL row, ROWCOL col) const {
+    if (selection_.Empty()) return current_.exists && current_.row == row && current_.col == col;
+    for (const CGXRange& range : selection_.Ranges()) {
+        if (range.Contains(row, col)) return true;
+    }
+    return false;
+}
+
+void CGXGridWnd::PressCell(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) {
+    if (!OnSelectionStart(row, col, keyFlags, point)) return;
+    const bool shift = (keyFlags & MK_SHIFT) != 0;
+    if (!shift && !(keyFlags & MK_CONTROL)) selection_.Clear();
+    if (!IsDataCell(row, col)) return;
+    if (shift && !anchor_.exists && current_.exists && IsDataCell(current_.row, current_.col)) {
+        anchor_ = current_;
+    }
+    if (shift && anchor_.exists) {
+        userSelectRange(anchor_.row, anchor_.col, row, col, false);
+    } else {
+        anchor_ = {true, row, col};
+    }
+    SetCurrentCell(row, col);
+}
+
 void CGXGridWnd::userMouseDown(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) {
-    if (ContainsCell(row, col)) OnSelectionStart(row, col, keyFlags, point);
+    if (ContainsCell(row, col)) PressCell(row, col, keyFlags, point);
 }
 
 void CGXGridWnd::userClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) {
@@ -369,7 +431,9 @@ void CGXGridWnd::userDoubleClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoi
 }
 
 void CGXGridWnd::userRightClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) {
-    if (ContainsCell(row, col)) OnCellRightClick(row, col, keyFlags, point);
+    if (!ContainsCell(row, col)) return;
+    if (IsDataCell(row, col) && !IsSelected(row, col)) PressCell(row, col, 0, point);
+    OnCellRightClick(row, col, keyFlags, point);
 }
 
 bool CGXGridWnd::userStartEdit(ROWCOL row, ROWCOL col) {
@@ -406,6 +470,7 @@ bool CGXGridWnd::userEndEdit() {
     const Editor ended = std::move(editor_);
     CloseEditor();
     cells_.WriteValue(ended.row, ended.col, ended.text);
+    ForgetSortIfValuesChanged(CGXRange(ended.row, ended.col));
     TellCellsChanged(CGXRange(ended.row, ended.col));
     return true;
 }

@@ -79,6 +79,9 @@ class CGXGridWnd : public CWnd {
     // Widths in pixels of columns first..last. Columns start 64 pixels wide.
     bool SetColWidth(ROWCOL first, ROWCOL last, int pixels);
     int GetColWidth(ROWCOL col) const;
+    // The middle of cell (row, col) in client coordinates: where the view draws it, or,
+    // when the view cannot tell, unscrolled with rows 20 pixels high.
+    CPoint GetCellPoint(ROWCOL row, ROWCOL col) const;
 
     // ---- cells -------------------------------------------------------------------------
     // Sets the attributes that `style` gives (its value included) on every cell of the
@@ -94,6 +97,10 @@ class CGXGridWnd : public CWnd {
     // whole, with their styles. Two values that are both numbers compare as numbers; any
     // number sorts before any text; texts compare byte by byte.
     bool SortRows(ROWCOL col);
+    // The column the data rows were last sorted by, while they still are in its order:
+    // inserting rows, changing the row count or writing a value into that column of a
+    // data row forgets it. False when the rows are in no column's order.
+    bool GetSortColumn(ROWCOL& col) const;
 
     // ---- current cell and editor -------------------------------------------------------
     // False when no cell is current.
@@ -124,8 +131,9 @@ class CGXGridWnd : public CWnd {
     void Redraw();
 
     // ---- notifications -----------------------------------------------------------------
-    // The user pressed the mouse on a cell to start a selection. Default: without Ctrl or
-    // Shift the previous selection is cleared; answers true.
+    // The user pressed the mouse on a cell, or moved the current cell with a key, which
+    // starts a selection there. Answer true to let it start (see userMouseDown), false to
+    // leave the selection and the current cell as they are. Default: true.
     virtual bool OnSelectionStart(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
     // The user ended the edit of the current cell; GetEditorText() has the edited text.
     // true: the grid stores that text and closes the editor; false: the editor stays
@@ -149,12 +157,36 @@ class CGXGridWnd : public CWnd {
     // whenever the need changes as rows, columns or widths change. Default:
     // ShowScrollBar(bar, show) on the grid's own window.
     virtual void OnShowScrollBar(int bar, bool show);
+    // A key pressed while the grid has the focus and no editor is open; `keyFlags` holds
+    // MK_SHIFT and MK_CONTROL. Answers whether the grid used the key (a key it leaves
+    // belongs to the dialog). Default:
+    //   arrows, Home/End (first/last column), Ctrl+Home/End (first/last data row),
+    //   Page Up/Down (a view's height of rows), Enter (one row down): move the current
+    //   cell as a press on the new cell does; with Shift they select from the anchor
+    //   (the last cell pressed or reached without Shift) to the new cell;
+    //   Ctrl+A selects every data cell; Space toggles the current cell's check box;
+    //   the Menu key and Shift+F10 are a right click on the current cell.
+    virtual bool OnGridKeyDown(unsigned key, unsigned keyFlags);
 
     // ---- user entry points (toolkits only) ---------------------------------------------
+    // A press: OnSelectionStart, and when it answers true, without Ctrl or Shift the
+    // previous selection is cleared; on a data cell, Shift selects from the anchor to the
+    // cell, otherwise the cell becomes the anchor; then the data cell becomes current.
     void userMouseDown(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
     void userClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
     void userDoubleClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    // A right click on a data cell outside the selection (with nothing selected: other
+    // than the current cell) first acts as a plain press on it; then OnCellRightClick.
     void userRightClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    // A key while the grid has the focus: OnGridKeyDown, unless an editor is open (the
+    // editor has the keys then). Answers whether the grid used it.
+    bool userKeyDown(unsigned key, unsigned keyFlags);
+    // The keyboard focus entered the grid: without a current data cell, the first data
+    // cell becomes current, as a key move makes it.
+    void userFocusEnter();
+    // The user dragged a column's border: the column is `pixels` wide (the view shows it
+    // already, so no reset follows).
+    bool userSetColWidth(ROWCOL col, int pixels);
     // Makes the cell current and opens its editor holding the cell's value. False (and
     // nothing opened) for a header cell, a check box, a disabled cell, or when
     // OnStartEditing answers false. An editor open on another cell is ended first
@@ -196,6 +228,14 @@ class CGXGridWnd : public CWnd {
     };
 
     bool ContainsCell(ROWCOL row, ROWCOL col) const;
+    bool IsDataCell(ROWCOL row, ROWCOL col) const { return !IsHeaderRow(row) && col >= 1; }
+    bool IsSelected(ROWCOL row, ROWCOL col) const;
+    // The press of userMouseDown, shared by key moves.
+    void PressCell(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    // Moves the current cell by a key to (row, col), clamped to the data cells.
+    void MoveByKey(long row, long col, unsigned keyFlags);
+    int PageRows() const;
+    void ForgetSortIfValuesChanged(const CGXRange& range);
     bool ContainsRange(const CGXRange& range) const;
     // Asks for the scroll bars that the new size needs (only while painting is on; Redraw
     // asks after a batch).
@@ -222,6 +262,9 @@ class CGXGridWnd : public CWnd {
     bool editEnding_ = false;
     ROWCOL frozenRows_ = 0;
     ROWCOL headerRows_ = 0;
+    CurrentCell anchor_;
+    bool sorted_ = false;
+    ROWCOL sortColumn_ = 0;
     bool rangeSelection_ = true;
     bool headerSort_ = false;
     bool painting_ = true;

@@ -32,15 +32,35 @@ TEST_F(GridNotificationsTest, ClickMakesADataCellCurrent) {
     }
 }
 
-TEST_F(GridNotificationsTest, RightClickChangesNothing) {
-    grid.SetCurrentCell(2, 1);
-    grid.userSelectRange(2, 1, 3, 2, false);
-    grid.userRightClick(3, 4, MK_RBUTTON, CPoint{40, 30});
-    EXPECT_TRUE(grid.OnCellRightClick(3, 4, MK_RBUTTON, CPoint{40, 30}));
-    EXPECT_EQ(Current(), std::pair(2u, 1u));
-    EXPECT_EQ(grid.GetSelectedRanges().size(), 1u);
-    EXPECT_EQ(Column(1), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(grid.calls, (Calls{"rightClick 3,4", "rightClick 3,4"}));
+TEST_F(GridNotificationsTest, RightClickKeepsTheSelectionItFallsInto) {
+    AddRows({"C", "D"});  // rows 4 and 5
+    const struct {
+        const char* what;
+        ROWCOL row, col;
+        std::pair<ROWCOL, ROWCOL> current;
+        size_t ranges;
+    } cases[] = {
+        {"inside the selection: kept", 3, 2, {2, 1}, 1},
+        {"outside it: a press on the cell", 5, 4, {5, 4}, 0},
+        {"a header row: nothing changes", 1, 4, {2, 1}, 1},
+        {"the row-number column: nothing changes", 5, 0, {2, 1}, 1},
+    };
+    for (const auto& c : cases) {
+        grid.SetCurrentCell(2, 1);
+        grid.userSelectRange(2, 1, 3, 2, false);
+        grid.calls.clear();
+        grid.userRightClick(c.row, c.col, MK_RBUTTON, CPoint{40, 30});
+        EXPECT_EQ(Current(), c.current) << c.what;
+        EXPECT_EQ(grid.GetSelectedRanges().size(), c.ranges) << c.what;
+        EXPECT_EQ(grid.calls.back(),
+                  "rightClick " + std::to_string(c.row) + "," + std::to_string(c.col))
+            << c.what;
+    }
+    // With nothing selected, the current cell counts as the selection.
+    grid.userClearSelection();
+    grid.calls.clear();
+    grid.userRightClick(2, 1, MK_RBUTTON, CPoint{40, 30});
+    EXPECT_EQ(grid.calls, (Calls{"rightClick 2,1"}));
 }
 
 TEST_F(GridNotificationsTest, EachEntryPointDeliversItsNotification) {

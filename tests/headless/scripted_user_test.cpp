@@ -197,7 +197,7 @@ TEST_F(ScriptedUserTest, GridStepsGoThroughTheGridsUserEntryPoints) {
     ASSERT_EQ(dialog.grid.rightClicks.size(), 1u);
     const CPoint point = dialog.grid.rightClicks[0].point;
     // Middle of row 3, column 1: below three rows, right of column 0.
-    EXPECT_EQ(point.y, 3 * ScriptedGrid::kRowHeight + ScriptedGrid::kRowHeight / 2);
+    EXPECT_EQ(point.y, 3 * 20 + 20 / 2);  // rows are 20 pixels high
     EXPECT_EQ(point.x, dialog.grid.GetColWidth(0) + dialog.grid.GetColWidth(1) / 2);
     EXPECT_EQ(toolkit.failures(),
               std::vector<std::string>{"dialog 100, grid 30: no editor opens on cell 2,2"});

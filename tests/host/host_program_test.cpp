@@ -20,10 +20,13 @@ struct HostRun {
 
 class HostProgram : public TempDirTest {
   protected:
-    // Runs the host with `arguments` under `environment` (assignments for env(1)).
-    HostRun run(const std::string& arguments, const std::string& environment = "") {
+    // Runs the host with `arguments` under `environment` (assignments for env(1)), in
+    // `directory` when one is given.
+    HostRun run(const std::string& arguments, const std::string& environment = "",
+                const std::filesystem::path& directory = {}) {
         const std::string outputFile = temp.file("output.txt");
-        const std::string command = "env " + environment + " '" PROPFLOW_HOST_PROGRAM "' " +
+        const std::string start = directory.empty() ? "" : "cd '" + directory.string() + "' && ";
+        const std::string command = start + "env " + environment + " '" PROPFLOW_HOST_PROGRAM "' " +
                                     arguments + " >'" + outputFile + "' 2>&1 </dev/null";
         const int raw = std::system(command.c_str());
         HostRun result;
@@ -86,6 +89,38 @@ TEST_F(HostProgram, ScreenshotOfTheDemoProjectThenCancel) {
     // Cancel writes nothing.
     EXPECT_FALSE(std::filesystem::exists(work / "zodID.txt"));
     EXPECT_EQ(std::filesystem::last_write_time(table), tableBefore);
+}
+
+// A library of a name the host needs, planted in the current directory, is never
+// loaded: neither the host's run path nor an empty entry of LD_LIBRARY_PATH leads the
+// loader there. The loader's own trace (LD_DEBUG=libs) lists every file it tries.
+TEST_F(HostProgram, NeverLoadsALibraryPlantedInTheCurrentDirectory) {
+    const std::filesystem::path planted = temp.path() / "planted";
+    std::filesystem::create_directory(planted);
+    for (const char* name : {"libQt6Widgets.so.6", "libframework.so", "libc.so.6"}) {
+        std::filesystem::copy_file(PROPFLOW_PLANTED_LIBRARY, planted / name);
+    }
+    const std::filesystem::path work = copyDemo();
+    const std::string picture = temp.file("dialog.png");
+
+    for (const std::string libraryPath :
+         {"-u LD_LIBRARY_PATH", "LD_LIBRARY_PATH=:", "LD_LIBRARY_PATH=/nowhere::/nowhere/either"}) {
+        const HostRun result = run("--screenshot '" + picture + "' '" + work.string() + "'",
+                                   libraryPath + " LD_DEBUG=libs", planted);
+        EXPECT_EQ(result.status, 1) << libraryPath << "\n" << result.output;
+        EXPECT_EQ(result.output.find("planted library loaded"), std::string::npos);
+        std::istringstream trace(result.output);
+        std::size_t tried = 0;
+        for (std::string line; std::getline(trace, line);) {
+            const std::size_t at = line.find("trying file=");
+            if (at == std::string::npos) continue;
+            ++tried;
+            const std::string file = line.substr(at + 12);
+            EXPECT_EQ(file.rfind('/', 0), 0u) << libraryPath << ": " << file;
+            EXPECT_NE(file.rfind(planted.string(), 0), 0u) << libraryPath << ": " << file;
+        }
+        EXPECT_GT(tried, 0u) << "no loader trace: " << result.output;
+    }
 }
 
 }  // namespace

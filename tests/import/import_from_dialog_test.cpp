@@ -7,11 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "import/import_source.h"
+#include "model/project_directory.h"
 #include "platform/framework/win_app.h"
 #include "platform/toolkit/headless/headless_toolkit.h"
 #include "platform/toolkit/headless/scripted_dialog.h"
 #include "resources/resource_ids.h"
-#include "setup_dialog/import_source.h"
 #include "tests/import/test_module_resources.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,8 +34,7 @@ TEST(PackagedSibling, TakesTheWorkDirectoryUpToItsLastSeparatorOfEitherKind) {
         {"physical", "packaged"},  // no separator at all
     };
     for (const SiblingCase& c : cases) {
-        EXPECT_EQ(ImportFromDialog::packagedSiblingOf(c.workDirectory), c.packaged)
-            << c.workDirectory;
+        EXPECT_EQ(packagedDirectoryOf(c.workDirectory), c.packaged) << c.workDirectory;
     }
 }
 

@@ -31,7 +31,7 @@ TEST_F(AddDelete, AddRightAfterOpeningAppendsAtTheEndAndMakesItsNameCellCurrent)
 }
 
 TEST_F(AddDelete, AddGoesBelowTheCurrentRowAndRenumbers) {
-    run(kFourRows, [](ScriptedDialog& dialog) {
+    run(kFourRows, [&](ScriptedDialog& dialog) {
         ScriptedGrid grid = dialog.grid(IDC_PROPERTY_GRID);
         grid.click(3, 4);
         dialog.press(IDC_ADD);
@@ -41,8 +41,12 @@ TEST_F(AddDelete, AddGoesBelowTheCurrentRowAndRenumbers) {
         EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
         ROWCOL row = 0, col = 0;
         ASSERT_TRUE(grid.get()->GetCurrentCell(row, col));
+        // The new row's Name cell is current, and the grid has asked for the keyboard.
         EXPECT_EQ(row, 4u);
-        EXPECT_EQ(col, 4u);
+        EXPECT_EQ(col, 1u);
+        const PeerChange& last = toolkit.peerChanges().back();
+        EXPECT_EQ(last.controlId, IDC_PROPERTY_GRID);
+        EXPECT_EQ(last.change, WindowChange::Focus);
         dialog.press(IDC_SETUP_CANCEL);
     });
 }

@@ -45,7 +45,8 @@ TEST_F(SelectionCommands, ItemsAreGreyWithoutACurrentCell) {
         ROWCOL row = 0, col = 0;
         ASSERT_FALSE(grid.get()->GetCurrentCell(row, col));
         toolkit.dismissMenu();
-        grid.rightClick(2, 3);
+        // The row-number cell shows the menu without making a cell current.
+        grid.rightClick(2, 0);
         ASSERT_EQ(toolkit.menus().size(), 1u);
         ASSERT_GE(toolkit.menus()[0].items.size(), 2u);
         for (int i : {0, 1}) {

@@ -19,9 +19,10 @@ using Action = std::function<void(HeadlessToolkit&, ScriptedDialog&, ScriptedGri
 const std::string kTable = tableOf({"ALPHA!4!1!1!1!0!0!", "BETA!4!1!0!0!0!0!", "GAMMA!4!0!1!0!0!0!",
                                     "DELTA!1!1!1!0!0!0!", "ODD!7!1!1!0!0!0!"});
 
+// Right-clicks inside the selection, which keeps it, and chooses `command`.
 void chooseFromMenu(HeadlessToolkit& toolkit, ScriptedGrid& grid, unsigned command) {
     toolkit.chooseMenuCommand(command);
-    grid.rightClick(2, 1);
+    grid.rightClick(2, 3);
 }
 
 void undo(ScriptedDialog& dialog) { EXPECT_TRUE(dialog.pressKey('Z', FCONTROL)); }

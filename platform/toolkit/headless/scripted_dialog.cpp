@@ -18,10 +18,7 @@ bool ScriptedGrid::usable(const char* action) {
 }
 
 CPoint ScriptedGrid::cellPoint(ROWCOL row, ROWCOL col) const {
-    int x = 0;
-    for (ROWCOL c = 0; c < col; ++c) x += grid_->GetColWidth(c);
-    return CPoint{x + grid_->GetColWidth(col) / 2,
-                  static_cast<int>(row) * kRowHeight + kRowHeight / 2};
+    return grid_->GetCellPoint(row, col);
 }
 
 bool ScriptedGrid::edit(ROWCOL row, ROWCOL col, std::string text) {
@@ -65,6 +62,19 @@ void ScriptedGrid::rightClick(ROWCOL row, ROWCOL col) {
     toolkit_.runPosted();
 }
 
+bool ScriptedGrid::key(unsigned key, unsigned keyFlags) {
+    if (!usable("press a key")) return false;
+    const bool used = grid_->userKeyDown(key, keyFlags);
+    toolkit_.runPosted();
+    return used;
+}
+
+void ScriptedGrid::focus() {
+    if (!usable("focus")) return;
+    grid_->userFocusEnter();
+    toolkit_.runPosted();
+}
+
 void ScriptedGrid::toggle(ROWCOL row, ROWCOL col) {
     if (!usable("toggle")) return;
     grid_->userToggleCheck(row, col);
@@ -73,6 +83,9 @@ void ScriptedGrid::toggle(ROWCOL row, ROWCOL col) {
 
 void ScriptedGrid::select(ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL right, bool add) {
     if (!usable("select")) return;
+    // A drag starts with a press on its first cell.
+    grid_->userMouseDown(top, left, MK_LBUTTON | (add ? MK_CONTROL : 0), cellPoint(top, left));
+    toolkit_.runPosted();
     grid_->userSelectRange(top, left, bottom, right, add);
     toolkit_.runPosted();
 }

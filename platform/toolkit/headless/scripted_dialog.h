@@ -24,9 +24,15 @@ class ScriptedGrid {
     void click(ROWCOL row, ROWCOL col, unsigned keyFlags = MK_LBUTTON);
     void doubleClick(ROWCOL row, ROWCOL col);
     void rightClick(ROWCOL row, ROWCOL col);
+    // A key pressed in the grid (VK_ code, MK_SHIFT / MK_CONTROL); answers whether the
+    // grid used it (one it leaves would go to the dialog).
+    bool key(unsigned key, unsigned keyFlags = 0);
+    // Tab into the grid.
+    void focus();
     // Click or Space on a check-box cell.
     void toggle(ROWCOL row, ROWCOL col);
-    // Drag from (top, left) to (bottom, right); with `add`, Ctrl-drag adds the range.
+    // Drag from (top, left) to (bottom, right): a press on (top, left), then the range;
+    // with `add`, a Ctrl-drag that adds the range.
     void select(ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL right, bool add = false);
     void clearSelection();
     // Picks item `position` (from 1) of a drop-down cell; answers whether it was stored.
@@ -34,10 +40,8 @@ class ScriptedGrid {
 
     CGXGridWnd* get() const { return grid_; }
 
-    // The point (client pixels) at the middle of a cell: columns as wide as the grid
-    // says, rows kRowHeight pixels high.
+    // The point (client pixels) at the middle of a cell, as the grid lays it out.
     CPoint cellPoint(ROWCOL row, ROWCOL col) const;
-    static constexpr int kRowHeight = 20;
 
   private:
     bool usable(const char* action);

@@ -54,6 +54,9 @@ void ControlPeer::windowChanged(WindowChange change) {
         case WindowChange::ScrollBars:
             syncScrollBars();
             break;
+        case WindowChange::Focus:
+            widget_->setFocus(Qt::OtherFocusReason);
+            break;
     }
 }
 

@@ -39,21 +39,14 @@ void GridInputRouter::press(ROWCOL row, ROWCOL col, const QMouseEvent& event, QW
     }
     ROWCOL currentRow = 0;
     ROWCOL currentCol = 0;
-    wasCurrent_ =
-        grid_.GetCurrentCell(currentRow, currentCol) && currentRow == row && currentCol == col;
+    wasCurrentRow_ = grid_.GetCurrentCell(currentRow, currentCol) && currentRow == row;
+    wasCurrent_ = wasCurrentRow_ && currentCol == col;
     pressed_ = true;
     dragged_ = false;
     pressRow_ = dragRow_ = row;
     pressCol_ = dragCol_ = col;
+    // The grid makes the cell current, and Shift selects from its anchor.
     grid_.userMouseDown(row, col, keyFlags(event), clientPoint(event, from));
-    if (isDataCell(row, col)) {
-        if (event.modifiers() & Qt::ShiftModifier) {
-            grid_.userSelectRange(anchorRow_, anchorCol_, row, col, false);
-        } else {
-            anchorRow_ = row;
-            anchorCol_ = col;
-        }
-    }
     done();
 }
 
@@ -90,7 +83,8 @@ void GridInputRouter::release(ROWCOL row, ROWCOL col, const QMouseEvent& event, 
             grid_.userToggleCheck(row, col);
         }
         const bool plain = !(event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
-        if (plain && isDataCell(row, col) && onCellClicked) onCellClicked(row, col, wasCurrent_);
+        if (plain && isDataCell(row, col) && onCellClicked)
+            onCellClicked(row, col, wasCurrent_, wasCurrentRow_);
     }
     done();
 }

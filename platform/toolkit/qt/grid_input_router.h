@@ -14,7 +14,7 @@ class QWidget;
 // the grid's user entry points, with the key flags and the point in the grid's client
 // coordinates (those of the whole view, headers included):
 //
-//   left press    userMouseDown; Shift selects from the anchor to the cell
+//   left press    userMouseDown (the cell becomes current; Shift selects from the anchor)
 //   drag          userSelectRange from the pressed cell to the cell under the mouse
 //   Ctrl + release userSelectRange adding the range from the pressed cell
 //   left release  userClick when released on the pressed cell; on a check box of a data
@@ -22,9 +22,9 @@ class QWidget;
 //   double click  userDoubleClick
 //   right release userRightClick
 //
-// `onCellClicked` runs after a plain left click on a data cell, with whether the cell was
-// current before the press (the view then opens its editor); `afterAction` after every
-// action (the dialog shows what its handlers changed).
+// `onCellClicked` runs after a plain left click on a data cell, with whether the cell and
+// whether its row were current before the press (the view then opens an editor); `afterAction`
+// after every action (the dialog shows what its handlers changed).
 class GridInputRouter {
   public:
     GridInputRouter(GridTableModel& model, QWidget& client);
@@ -40,7 +40,8 @@ class GridInputRouter {
     // Runs before a press or right click; false drops the action (an edit that the grid
     // kept open must be ended first).
     std::function<bool()> beforePress;
-    std::function<void(ROWCOL row, ROWCOL col, bool wasCurrent)> onCellClicked;
+    std::function<void(ROWCOL row, ROWCOL col, bool wasCurrentCell, bool wasCurrentRow)>
+        onCellClicked;
     std::function<void()> afterAction;
 
     // The grid's key flags for a mouse event.
@@ -58,11 +59,9 @@ class GridInputRouter {
     bool pressed_ = false;
     bool dragged_ = false;
     bool wasCurrent_ = false;
+    bool wasCurrentRow_ = false;
     ROWCOL pressRow_ = 0;
     ROWCOL pressCol_ = 0;
-    // Where Shift-selections start: the last cell pressed without Shift.
-    ROWCOL anchorRow_ = 0;
-    ROWCOL anchorCol_ = 0;
     ROWCOL dragRow_ = 0;
     ROWCOL dragCol_ = 0;
 };

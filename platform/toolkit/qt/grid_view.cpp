@@ -1,14 +1,18 @@
 #include "platform/toolkit/qt/grid_view.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
 #include "platform/toolkit/qt/grid_input_router.h"
 #include "platform/toolkit/qt/grid_item_delegate.h"
+#include "platform/toolkit/qt/grid_key_map.h"
 #include "platform/toolkit/qt/grid_table_model.h"
 #include "platform/toolkit/qt/two_level_header_view.h"
 
@@ -22,8 +26,15 @@ GridView::GridView(CGXGridWnd& grid, QWidget* parent)
       rowHeader_(new TwoLevelHeaderView(Qt::Vertical, *model_, *router_, this)) {
     router_->afterAction = [this] { userActionDone(); };
     router_->beforePress = [this] { return endEditBeforeClick(); };
-    router_->onCellClicked = [this](ROWCOL row, ROWCOL col, bool wasCurrent) {
-        if (wasCurrent) openEditor(row, col);
+    router_->onCellClicked = [this](ROWCOL row, ROWCOL col, bool wasCurrentCell,
+                                    bool wasCurrentRow) {
+        // The Owner list of the current row opens at once; any other cell opens its
+        // editor on a second click.
+        if (wasCurrentRow && model_->control(row, col) == GridControl::DropDownList) {
+            openDropDown(row, col);
+        } else if (wasCurrentCell) {
+            openEditor(row, col);
+        }
     };
     delegate_->afterAction = [this] { userActionDone(); };
     setHorizontalHeader(columnHeader_);
@@ -36,7 +47,11 @@ GridView::GridView(CGXGridWnd& grid, QWidget* parent)
     corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     if (corner_ != nullptr) corner_->installEventFilter(this);
     setWordWrap(false);
-    setTabKeyNavigation(true);
+    // Tab and Shift+Tab leave the grid for the dialog's next or previous control.
+    setTabKeyNavigation(false);
+    connect(columnHeader_, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (!applyingWidths_) grid_.userSetColWidth(model_->gridCol(section), size);
+    });
     rowHeader_->setDefaultSectionSize(kGridRowHeightPixels);
     rowHeader_->setMinimumSectionSize(4);
     columnHeader_->setMinimumSectionSize(4);
@@ -53,10 +68,28 @@ GridView::~GridView() {
 }
 
 void GridView::applyColumnWidths() {
+    applyingWidths_ = true;
     for (ROWCOL col = 1; col <= grid_.GetColCount(); ++col) {
         columnHeader_->resizeSection(static_cast<int>(col - 1), grid_.GetColWidth(col));
     }
-    rowHeader_->setFixedWidth(grid_.GetColWidth(0));
+    applyingWidths_ = false;
+    fitRowNumberColumn();
+}
+
+void GridView::fitRowNumberColumn() {
+    // At least the grid's width of column 0; wider when the largest row number (that of
+    // the last row) needs it. Digits are the widest characters the numbers hold.
+    int width = grid_.GetColWidth(0);
+    const int rows = model_->rowCount();
+    if (rows > 0) {
+        const QString last = model_->headerData(rows - 1, Qt::Vertical, Qt::DisplayRole).toString();
+        const int margin = 2 * (style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 1);
+        const QString digits(last.size(), QLatin1Char('0'));
+        width = std::max(width, rowHeader_->fontMetrics().horizontalAdvance(digits) + margin);
+    }
+    if (rowHeader_->width() != width || rowHeader_->minimumWidth() != width) {
+        rowHeader_->setFixedWidth(width);
+    }
     updateGeometries();
 }
 
@@ -208,93 +241,67 @@ bool GridView::eventFilter(QObject* object, QEvent* event) {
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent* event) {
-    // Right clicks arrive as mouse releases (GridInputRouter).
+    // Right clicks arrive as mouse releases (GridInputRouter); a context-menu request
+    // from the keyboard is the Menu key on the current cell.
+    if (event->reason() == QContextMenuEvent::Keyboard && grid_.userKeyDown(VK_APPS, 0)) {
+        userActionDone();
+    }
     event->accept();
 }
 
-void GridView::moveCurrentCell(int rowStep, int colStep) {
-    const ROWCOL firstRow = grid_.GetFirstDataRow();
-    const ROWCOL lastRow = grid_.GetRowCount();
-    const ROWCOL lastCol = grid_.GetColCount();
-    if (lastRow < firstRow || lastCol < 1) return;
-    ROWCOL row = firstRow;
-    ROWCOL col = 1;
-    if (grid_.GetCurrentCell(row, col) && !grid_.IsHeaderRow(row) && col >= 1) {
-        const long newRow = std::clamp<long>(static_cast<long>(row) + rowStep, firstRow, lastRow);
-        const long newCol = std::clamp<long>(static_cast<long>(col) + colStep, 1, lastCol);
-        row = static_cast<ROWCOL>(newRow);
-        col = static_cast<ROWCOL>(newCol);
-    } else {
-        row = firstRow;
-        col = 1;
-    }
-    grid_.SetCurrentCell(row, col);
-    userActionDone();
+void GridView::openDropDown(ROWCOL row, ROWCOL col) {
+    openEditor(row, col);
+    if (auto* combo = qobject_cast<QComboBox*>(delegate_->openEditor())) combo->showPopup();
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
-    const int page =
-        std::max(1, viewport()->height() / std::max(1, rowHeader_->defaultSectionSize()));
     ROWCOL row = 0;
     ROWCOL col = 0;
     const bool hasCurrent = grid_.GetCurrentCell(row, col) && !grid_.IsHeaderRow(row) && col >= 1;
-    switch (event->key()) {
-        case Qt::Key_Up:
-            moveCurrentCell(-1, 0);
-            break;
-        case Qt::Key_Down:
-            moveCurrentCell(1, 0);
-            break;
-        case Qt::Key_Left:
-        case Qt::Key_Backtab:
-            moveCurrentCell(0, -1);
-            break;
-        case Qt::Key_Right:
-        case Qt::Key_Tab:
-            moveCurrentCell(0, 1);
-            break;
-        case Qt::Key_PageUp:
-            moveCurrentCell(-page, 0);
-            break;
-        case Qt::Key_PageDown:
-            moveCurrentCell(page, 0);
-            break;
-        case Qt::Key_Home:
-            moveCurrentCell(-static_cast<int>(grid_.GetRowCount()), 0);
-            break;
-        case Qt::Key_End:
-            moveCurrentCell(static_cast<int>(grid_.GetRowCount()), 0);
-            break;
-        case Qt::Key_Space:
-            if (!hasCurrent || model_->control(row, col) != GridControl::CheckBox) {
-                event->ignore();
-                return;
-            }
-            grid_.userToggleCheck(row, col);
-            userActionDone();
-            break;
-        case Qt::Key_F2:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (!hasCurrent || !(model_->flags(model_->indexOf(row, col)) & Qt::ItemIsEditable)) {
-                event->ignore();
-                return;
-            }
-            openEditor(row, col);
-            break;
-        default: {
-            const QString text = event->text();
-            const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
-                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-            if (!typed || !hasCurrent) {
-                event->ignore();
-                return;
-            }
-            openEditor(row, col, event);
-            break;
-        }
+    const bool dropDown = hasCurrent && model_->control(row, col) == GridControl::DropDownList;
+    const bool altDown =
+        event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier) != 0;
+    if (dropDown && (event->key() == Qt::Key_F4 || altDown)) {
+        openDropDown(row, col);
+        event->accept();
+        return;
     }
-    event->accept();
+    unsigned key = 0;
+    unsigned keyFlags = 0;
+    if (gridKeyOf(*event, key, keyFlags) && grid_.userKeyDown(key, keyFlags)) {
+        userActionDone();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F2 && hasCurrent) {
+        openEditor(row, col);
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed && hasCurrent) {
+        openEditor(row, col, event);
+        event->accept();
+        return;
+    }
+    // Esc, Alt with a mnemonic and the rest belong to the dialog.
+    event->ignore();
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // The keyboard came in (Tab, Shift+Tab, a mnemonic, the program): a cell takes the
+    // focus frame. A click makes its own cell current, and a window that is only
+    // activated again keeps what it had.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason ||
+        reason == Qt::PopupFocusReason) {
+        return;
+    }
+    grid_.userFocusEnter();
+    userActionDone();
 }
 
 void GridView::WindowChanged(CWnd&, WindowChange change) {
@@ -306,9 +313,44 @@ void GridView::GridCellsChanged(ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL r
     model_->cellsChanged(top, left, bottom, right);
 }
 
-void GridView::GridRowsInserted(ROWCOL row, ROWCOL count) { model_->rowsInserted(row, count); }
+void GridView::GridRowsInserted(ROWCOL row, ROWCOL count) {
+    model_->rowsInserted(row, count);
+    fitRowNumberColumn();
+}
 
-void GridView::GridRowsRemoved(ROWCOL first, ROWCOL last) { model_->rowsRemoved(first, last); }
+void GridView::GridRowsRemoved(ROWCOL first, ROWCOL last) {
+    model_->rowsRemoved(first, last);
+    fitRowNumberColumn();
+}
+
+bool GridView::GridCellRect(ROWCOL row, ROWCOL col, CRect& rect) const {
+    const QRect drawn = cellRect(row, col);
+    if (drawn.isEmpty()) return false;
+    rect = CRect{drawn.left(), drawn.top(), drawn.left() + drawn.width(),
+                 drawn.top() + drawn.height()};
+    return true;
+}
+
+int GridView::GridVisibleDataRows() const {
+    return std::max(1, viewport()->height() / kGridRowHeightPixels);
+}
+
+bool GridView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+    // A cell too narrow for its text shows the whole text as a tooltip.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (!text.isEmpty() &&
+        fontMetrics().horizontalAdvance(text) + margin > visualRect(index).width()) {
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
 
 void GridView::GridCurrentCellChanged() { showCurrentCell(); }
 
@@ -317,6 +359,7 @@ void GridView::GridEditorTextChanged() { delegate_->showGridEditorText(); }
 void GridView::GridReset() {
     model_->reset();
     applyColumnWidths();
+    columnHeader_->showGridSortColumn();
     showScrollBars();
     showCurrentCell();
     ROWCOL row = 0;

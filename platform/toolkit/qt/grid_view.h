@@ -20,9 +20,9 @@ class TwoLevelHeaderView;
 //
 // What the grid tells its peer becomes model signals (a redraw after painting was off is
 // one model reset). The user's mouse actions go to the grid through a GridInputRouter,
-// keys as follows: arrows, Tab, Home/End and Page Up/Down move the current cell; F2,
-// Enter or typing opens the current cell's editor; Space toggles a check box; Esc and
-// other keys belong to the dialog.
+// keys to the grid's userKeyDown (moves, Shift selections, Ctrl+A, Space, Enter, Delete,
+// the Menu key and Shift+F10); F2 or typing opens the current cell's editor, F4 and
+// Alt+Down a drop-down cell's list; Tab, Esc and other keys belong to the dialog.
 class GridView : public QTableView, public GridPeer {
     Q_OBJECT
   public:
@@ -51,6 +51,8 @@ class GridView : public QTableView, public GridPeer {
     void GridCurrentCellChanged() override;
     void GridEditorTextChanged() override;
     void GridReset() override;
+    bool GridCellRect(ROWCOL row, ROWCOL col, CRect& rect) const override;
+    int GridVisibleDataRows() const override;
 
     // Applies the grid's scroll-bar requests.
     void showScrollBars();
@@ -62,6 +64,9 @@ class GridView : public QTableView, public GridPeer {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // Tooltips: the whole text of a cell that is too narrow for it.
+    bool viewportEvent(QEvent* event) override;
     // Routes the mouse on the corner (column 0 of the header rows) to the grid.
     bool eventFilter(QObject* object, QEvent* event) override;
 
@@ -70,8 +75,11 @@ class GridView : public QTableView, public GridPeer {
     // Ends an open edit before a click elsewhere; false when the grid kept it open.
     bool endEditBeforeClick();
     void openEditor(ROWCOL row, ROWCOL col, QEvent* trigger = nullptr);
-    void moveCurrentCell(int rowStep, int colStep);
+    // Opens the drop-down cell's editor with its list shown.
+    void openDropDown(ROWCOL row, ROWCOL col);
     void applyColumnWidths();
+    // Widens the row-number column when the largest row number does not fit.
+    void fitRowNumberColumn();
     void showCurrentCell();
     void userActionDone();
 
@@ -82,4 +90,6 @@ class GridView : public QTableView, public GridPeer {
     TwoLevelHeaderView* columnHeader_;
     TwoLevelHeaderView* rowHeader_;
     QWidget* corner_ = nullptr;
+    // True while the view itself sets the header's widths from the grid.
+    bool applyingWidths_ = false;
 };

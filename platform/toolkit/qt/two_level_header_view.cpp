@@ -17,7 +17,8 @@ TwoLevelHeaderView::TwoLevelHeaderView(Qt::Orientation orientation, GridTableMod
     setSectionsMovable(false);
     setHighlightSections(false);
     setSortIndicatorShown(false);
-    setSectionResizeMode(QHeaderView::Fixed);
+    setSectionResizeMode(orientation == Qt::Horizontal ? QHeaderView::Interactive
+                                                       : QHeaderView::Fixed);
     setDefaultAlignment(orientation == Qt::Horizontal ? Qt::AlignCenter
                                                       : Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -35,7 +36,7 @@ QSize TwoLevelHeaderView::sizeHint() const {
 }
 
 void TwoLevelHeaderView::paintCell(QPainter* painter, const QRect& cellRect, const QRect& clip,
-                                   const QString& text, int section) const {
+                                   const QString& text, int section, bool sortIndicator) const {
     QStyleOptionHeader option;
     initStyleOption(&option);
     option.rect = cellRect;
@@ -43,6 +44,8 @@ void TwoLevelHeaderView::paintCell(QPainter* painter, const QRect& cellRect, con
     option.text = text;
     option.textAlignment = Qt::AlignCenter;
     option.position = QStyleOptionHeader::Middle;
+    // The grid sorts ascending; Qt's styles draw an ascending order as SortDown.
+    if (sortIndicator) option.sortIndicator = QStyleOptionHeader::SortDown;
     painter->save();
     painter->setClipRect(clip);
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
@@ -69,8 +72,30 @@ void TwoLevelHeaderView::paintSection(QPainter* painter, const QRect& rect,
         const int left = sectionViewportPosition(first);
         const int right = sectionViewportPosition(last) + sectionSize(last);
         const QRect cell(left, top, right - left, cellHeight);
-        paintCell(painter, cell, clip, model_.headerText(level, first), first);
+        const bool sortIndicator =
+            level == levels - 1 && isSortIndicatorShown() && sortIndicatorSection() == logicalIndex;
+        paintCell(painter, cell, clip, model_.headerText(level, first), first, sortIndicator);
     }
+}
+
+void TwoLevelHeaderView::showGridSortColumn() {
+    ROWCOL col = 0;
+    const bool sorted = orientation() == Qt::Horizontal && model_.grid().GetSortColumn(col) &&
+                        col >= 1 && static_cast<int>(col) <= count();
+    setSortIndicatorShown(sorted);
+    if (sorted) setSortIndicator(static_cast<int>(col) - 1, Qt::AscendingOrder);
+    viewport()->update();
+}
+
+bool TwoLevelHeaderView::onColumnBorder(const QPoint& position) const {
+    if (orientation() != Qt::Horizontal) return false;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this);
+    const int section = logicalIndexAt(position);
+    if (section < 0) return false;
+    const int start = sectionViewportPosition(section);
+    const int end = start + sectionSize(section);
+    // The border right of a column, or left of it when a column lies before.
+    return end - position.x() <= margin || (section > 0 && position.x() - start <= margin);
 }
 
 bool TwoLevelHeaderView::gridCellAt(const QPoint& position, unsigned& row, unsigned& col) const {
@@ -94,6 +119,11 @@ QPoint TwoLevelHeaderView::centreOf(int level, int section) const {
 }
 
 void TwoLevelHeaderView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && onColumnBorder(event->position().toPoint())) {
+        draggingBorder_ = true;
+        QHeaderView::mousePressEvent(event);
+        return;
+    }
     unsigned row = 0;
     unsigned col = 0;
     if (gridCellAt(event->position().toPoint(), row, col))
@@ -102,6 +132,11 @@ void TwoLevelHeaderView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TwoLevelHeaderView::mouseReleaseEvent(QMouseEvent* event) {
+    if (draggingBorder_) {
+        draggingBorder_ = false;
+        QHeaderView::mouseReleaseEvent(event);
+        return;
+    }
     unsigned row = 0;
     unsigned col = 0;
     if (gridCellAt(event->position().toPoint(), row, col))
@@ -110,6 +145,10 @@ void TwoLevelHeaderView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TwoLevelHeaderView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (onColumnBorder(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
     unsigned row = 0;
     unsigned col = 0;
     if (gridCellAt(event->position().toPoint(), row, col)) {
@@ -118,7 +157,12 @@ void TwoLevelHeaderView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TwoLevelHeaderView::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void TwoLevelHeaderView::mouseMoveEvent(QMouseEvent* event) {
+    // The header shows the resize cursor over a border and drags one that was pressed;
+    // with its sections not clickable it does nothing else.
+    if (orientation() == Qt::Horizontal) QHeaderView::mouseMoveEvent(event);
+    event->accept();
+}
 
 void TwoLevelHeaderView::contextMenuEvent(QContextMenuEvent* event) {
     // Right clicks arrive as mouse releases; the platform's context-menu event would

@@ -2,12 +2,10 @@
 
 #include <QHeaderView>
 
+#include "platform/grid/grid_peer.h"
+
 class GridTableModel;
 class GridInputRouter;
-
-// The height of every grid row on screen, header rows included: the height the grid
-// assumes when it decides which scroll bars it needs, so that its requests fit the view.
-inline constexpr int kGridRowHeightPixels = 20;
 
 // The grid's header areas. Horizontal: the grid's header rows (rows 0 and 1), one level
 // each, drawn over the columns of the view with the grid's covered header cells drawn as
@@ -15,7 +13,10 @@ inline constexpr int kGridRowHeightPixels = 20;
 // numbers), whose values the model hands out as vertical header data.
 //
 // The headers do no sorting, moving or selecting of their own: every mouse action on a
-// header cell goes to the grid through the router, as an action on that grid cell.
+// header cell goes to the grid through the router, as an action on that grid cell. Only
+// a press on the border between two columns is the header's: it drags the border, and
+// the new width goes to the grid (userSetColWidth). The column the grid's rows are
+// sorted by shows a sort indicator in its lowest level.
 class TwoLevelHeaderView : public QHeaderView {
     Q_OBJECT
   public:
@@ -32,6 +33,9 @@ class TwoLevelHeaderView : public QHeaderView {
 
     QSize sizeHint() const override;
 
+    // Shows the grid's sort column (GetSortColumn) as the sort indicator, or none.
+    void showGridSortColumn();
+
   protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -41,11 +45,14 @@ class TwoLevelHeaderView : public QHeaderView {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // Whether `position` (viewport coordinates) is on the draggable border of a column.
+    bool onColumnBorder(const QPoint& position) const;
     int levelCount() const;
     int levelHeight() const;
     void paintCell(QPainter* painter, const QRect& cellRect, const QRect& clip, const QString& text,
-                   int section) const;
+                   int section, bool sortIndicator) const;
 
     GridTableModel& model_;
     GridInputRouter& router_;
+    bool draggingBorder_ = false;
 };

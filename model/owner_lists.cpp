@@ -1,6 +1,4 @@
-#include "setup_dialog/owner_lists.h"
-
-#include <charconv>
+#include "model/owner_lists.h"
 
 kclList* ownerList(PropFlowModel& model, std::int32_t owner) {
     switch (owner) {
@@ -23,12 +21,25 @@ PropFlowEntry* findListedEntry(const PropFlowModel& model, std::string_view name
     return model.findEntry(name, owner);
 }
 
-std::int32_t cellNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    static_cast<void>(end);
-    return error == std::errc() ? number : 0;
+void moveEntryToOwner(PropFlowModel& model, PropFlowEntry& entry, std::int32_t newOwner) {
+    kclList* newList = ownerList(model, newOwner);
+    if (newList == nullptr) return;
+    unlistEntry(model, entry);
+    entry.owner = newOwner;
+    newList->append(&entry);
+}
+
+std::size_t ownerListPosition(const PropFlowModel& model, const PropFlowEntry& entry) {
+    const kclList* list = ownerList(const_cast<PropFlowModel&>(model), entry.owner);
+    return list == nullptr ? kclList::npos : list->indexOf(&entry);
+}
+
+void listEntryAt(PropFlowModel& model, PropFlowEntry& entry, std::size_t position) {
+    if (kclList* list = ownerList(model, entry.owner)) list->insertAt(position, &entry);
+}
+
+void unlistEntry(PropFlowModel& model, PropFlowEntry& entry) {
+    if (kclList* list = ownerList(model, entry.owner)) list->remove(&entry);
 }
 
 std::string_view ownerWord(std::int32_t owner) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The differences between two texts, line by line, as a unified diff.
+struct TextDiff {
+    // "--- oldLabel" and "+++ newLabel" lines, then "@@ -a,b +c,d @@" hunks with three
+    // lines of context; empty when the texts are equal.
+    std::string unified;
+    std::size_t linesAdded = 0;
+    std::size_t linesRemoved = 0;
+
+    bool same() const { return linesAdded == 0 && linesRemoved == 0; }
+};
+
+// Compares `oldText` with `newText` line by line. A line ends after its line feed; a
+// last line without one is marked "\ No newline at end of file", as patch tools expect.
+//
+// Common leading and trailing lines are set aside first, so that texts of a million
+// lines with few changes cost little more than reading them. What is left is compared
+// fully (fewest lines removed and added) when it is small; a large rest is split on the
+// lines that occur once in each side, taken in the order of both, and each stretch
+// between them is compared again the same way. A large stretch without such a line is
+// reported as removed and added whole, so time and memory stay close to linear.
+TextDiff diffTexts(std::string_view oldText, std::string_view newText, std::string_view oldLabel,
+                   std::string_view newLabel);

@@ -1,0 +1,11 @@
+#include "setup_dialog/cell_number.h"
+
+#include <charconv>
+
+std::int32_t cellNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    static_cast<void>(end);
+    return error == std::errc() ? number : 0;
+}
