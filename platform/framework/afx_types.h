@@ -55,8 +55,8 @@ inline constexpr unsigned MK_RBUTTON = 0x2;
 inline constexpr unsigned MK_SHIFT = 0x4;
 inline constexpr unsigned MK_CONTROL = 0x8;
 
-// Virtual-key codes of the keys the grid and the dialogs' accelerators handle (the
-// platform's values). Letters and digits are their upper-case ASCII codes ('A', '0').
+// Virtual-key codes (the platform's values) of the keys the grid and the accelerator
+// tables handle. Letters and digits are their upper-case ASCII codes ('A', '0').
 inline constexpr unsigned VK_BACK = 0x08;
 inline constexpr unsigned VK_TAB = 0x09;
 inline constexpr unsigned VK_RETURN = 0x0D;

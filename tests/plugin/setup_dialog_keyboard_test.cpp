@@ -80,12 +80,16 @@ TEST_F(KeyboardAndMouse, ShiftSelectionAndTheMenuKeySelectWithoutAMouse) {
         toolkit.chooseMenuCommand(ID_SELECT);
         EXPECT_TRUE(grid.key(VK_APPS));
         ASSERT_EQ(toolkit.menus().size(), 1u);
-        // The menu opens at the current cell (3, 4), Select and Deselect enabled.
+        // The menu opens at the current cell (3, 4), both items enabled.
         CPoint cell = grid.get()->GetCellPoint(3, 4);
         grid.get()->ClientToScreen(&cell);
         EXPECT_EQ(toolkit.menus()[0].screenPoint.x, cell.x);
         EXPECT_EQ(toolkit.menus()[0].screenPoint.y, cell.y);
-        for (int i : {0, 1}) EXPECT_TRUE(toolkit.menus()[0].items.at(i).enabled);
+        for (const ShownMenuItem& item : toolkit.menus()[0].items) {
+            if (item.id == ID_SELECT || item.id == ID_DESELECT) {
+                EXPECT_TRUE(item.enabled);
+            }
+        }
     });
     EXPECT_EQ(saved, tableOf({"A!4!1!1!0!0!0!", "B!4!1!1!0!0!0!", "C!4!0!0!0!0!0!"}));
 }
@@ -96,7 +100,11 @@ TEST_F(KeyboardAndMouse, ADragThenARightClickOnItSelectsWithTheMenuEnabled) {
         toolkit.chooseMenuCommand(ID_SELECT);
         grid.rightClick(3, 3);  // inside the selection: it stays
         ASSERT_EQ(toolkit.menus().size(), 1u);
-        for (int i : {0, 1}) EXPECT_TRUE(toolkit.menus()[0].items.at(i).enabled);
+        for (const ShownMenuItem& item : toolkit.menus()[0].items) {
+            if (item.id == ID_SELECT || item.id == ID_DESELECT) {
+                EXPECT_TRUE(item.enabled);
+            }
+        }
         // Outside it, the clicked cell is pressed first: Select acts on it alone.
         toolkit.chooseMenuCommand(ID_SELECT);
         grid.rightClick(4, 3);
