@@ -1,5 +1,7 @@
 #include "model/owner_lists.h"
 
+#include "model/ascii_case.h"
+
 kclList* ownerList(PropFlowModel& model, std::int32_t owner) {
     switch (owner) {
         case PropertyOwner::Comp:
@@ -55,4 +57,11 @@ std::string_view ownerWord(std::int32_t owner) {
         default:
             return {};
     }
+}
+
+std::int32_t ownerOfWord(std::string_view word) {
+    for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
+        if (equalsIgnoringAsciiCase(word, ownerWord(owner))) return owner;
+    }
+    return 0;
 }

@@ -37,3 +37,7 @@ void unlistEntry(PropFlowModel& model, PropFlowEntry& entry);
 // The owner's word as the Owner cell shows it: "Comp", "Function", "Net" or "Pin"; empty
 // for a code outside 1 to 4.
 std::string_view ownerWord(std::int32_t owner);
+
+// The owner code of an owner's word ("Comp", "Function", "Net", "Pin", ASCII case
+// ignored); 0 for any other text.
+std::int32_t ownerOfWord(std::string_view word);

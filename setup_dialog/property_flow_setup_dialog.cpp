@@ -47,6 +47,8 @@ const AFX_MSGMAP_ENTRY PropertyFlowSetupDialog::_messageEntries[] = {
     {ID_EDIT_UNDO, AfxHandler(&PropertyFlowSetupDialog::OnUndoCommand)},
     {ID_EDIT_REDO, AfxHandler(&PropertyFlowSetupDialog::OnRedoCommand)},
     {ID_EDIT_COPY, AfxHandler(&PropertyFlowSetupDialog::OnCopyCommand)},
+    {ID_EDIT_PASTE, AfxHandler(&PropertyFlowSetupDialog::OnPasteCommand)},
+    {ID_SHOW_CHANGES, AfxHandler(&PropertyFlowSetupDialog::OnShowChangesCommand)},
     {0, nullptr}};
 
 const AFX_MSGMAP PropertyFlowSetupDialog::messageMap = {

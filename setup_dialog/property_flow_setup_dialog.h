@@ -104,6 +104,13 @@ class PropertyFlowSetupDialog : public CDialog {
     // Ctrl+C: the selected rows (the current row when nothing is selected) as
     // tab-separated text with a header line, on the clipboard.
     void OnCopyCommand();
+    // Ctrl+V: adds or updates an entry and its row for each line of the clipboard's
+    // text, as typing its name into a new row and clicking its boxes would; the rows
+    // that cannot be pasted are listed in one message afterwards. One step for Undo.
+    void OnPasteCommand();
+    // Ctrl+D and the menu's Show changes: what OK would write, against the files on
+    // disk, in a read-only window.
+    void OnShowChangesCommand();
 
   private:
     // Whether Undo, Redo or Paste have been used in this run (see OnCancel).

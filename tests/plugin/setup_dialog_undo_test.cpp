@@ -83,6 +83,12 @@ const UndoCase kCases[] = {
          grid.select(2, 3, 5, 3);
          chooseFromMenu(toolkit, grid, ID_DESELECT);
      }},
+    {"PasteThatAddsAndUpdates", "paste",
+     [](HeadlessToolkit& toolkit, ScriptedDialog& dialog, ScriptedGrid& grid) {
+         grid.click(2, 1);
+         toolkit.putOnClipboard("NEW\tNet\t1\t1\t1\nBETA\tPin\t1\t1\t1\nFRESH\n");
+         EXPECT_TRUE(dialog.pressKey('V', FCONTROL));
+     }},
 };
 
 class UndoRedo : public SetupDialogStory, public ::testing::WithParamInterface<UndoCase> {

@@ -1,0 +1,184 @@
+// Paste: rows from the clipboard added to the table or updated in it, with the rules of
+// typing a name into a new row and clicking its boxes; one step for Undo.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/owner_lists.h"
+#include "model/property_name_rules.h"
+#include "model/transfer_rule.h"
+#include "platform/framework/clipboard.h"
+#include "platform/framework/message_box.h"
+#include "setup_dialog/pasted_rows.h"
+#include "setup_dialog/property_flow_setup_dialog.h"
+#include "setup_dialog/table_changes.h"
+
+namespace {
+
+// A pasted row that passed the checks: its entry's key and the boxes it sets.
+struct CheckedRow {
+    std::string name;
+    std::int32_t owner = PropertyOwner::Pin;
+    std::optional<bool> drafton;
+    std::optional<bool> vantrel;
+    std::optional<bool> transfer;
+    std::string truncationWarning;
+};
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// The owner of a pasted Owner field: its word or its code; a missing or empty field is
+// Pin, the owner of a new row. 0 for anything else.
+std::int32_t pastedOwner(const std::optional<std::string>& field) {
+    if (!field || field->empty()) return PropertyOwner::Pin;
+    if (field->size() == 1 && (*field)[0] >= '1' && (*field)[0] <= '4') return (*field)[0] - '0';
+    return ownerOfWord(*field);
+}
+
+// A pasted box: "1" ticked, "0" not, nothing when the field is missing or empty; false
+// for any other text.
+bool pastedBox(const std::optional<std::string>& field, std::optional<bool>& box) {
+    if (!field || field->empty()) return true;
+    if (*field != "1" && *field != "0") return false;
+    box = *field == "1";
+    return true;
+}
+
+// Why `pasted` cannot be pasted; empty when it can, with `row` filled.
+std::string checkRow(const PropFlowModel& model, const PastedRow& pasted, CheckedRow& row) {
+    const PropertyNameForm form = checkPropertyNameForm(pasted.name);
+    if (form.refusal != NameRefusal::None) {
+        return firstLine(nameRefusalMessage(form.refusal, form.name));
+    }
+    row.name = form.name;
+    row.truncationWarning = form.truncationWarning;
+    row.owner = pastedOwner(pasted.owner);
+    if (row.owner == 0) return "unknown owner \"" + *pasted.owner + "\"";
+    // A name the owner has already is no duplicate here: the paste updates that entry.
+    const NameRefusal refusal = checkNameInTable(model, row.name, row.owner, false);
+    if (refusal != NameRefusal::None) return firstLine(nameRefusalMessage(refusal, row.name));
+    if (!pastedBox(pasted.drafton, row.drafton)) return "Drafton is neither 1 nor 0";
+    if (!pastedBox(pasted.vantrel, row.vantrel)) return "Vantrel is neither 1 nor 0";
+    if (!pastedBox(pasted.transfer, row.transfer)) return "Transfer is neither 1 nor 0";
+    return {};
+}
+
+// Clicks, on `entry`, each box of the row that differs from it: Drafton, Vantrel, then
+// Transfer. False when the Transfer box would have to change while it cannot be clicked
+// (the entry is not defined in both tools). `toolClicked` tells whether a Defined In box
+// was clicked, which decides the Transfer box's enabled state.
+bool clickBoxes(PropFlowEntry& entry, const CheckedRow& row, bool& toolClicked) {
+    toolClicked = false;
+    if (row.drafton && *row.drafton != (entry.definedInDrafton != 0)) {
+        setDefinedIn(entry, DefiningTool::Drafton, *row.drafton);
+        toolClicked = true;
+    }
+    if (row.vantrel && *row.vantrel != (entry.definedInVantrel != 0)) {
+        setDefinedIn(entry, DefiningTool::Vantrel, *row.vantrel);
+        toolClicked = true;
+    }
+    if (row.transfer && *row.transfer != (entry.transfer != 0)) {
+        if (!transferAllowed(entry)) return false;
+        entry.transfer = *row.transfer ? 1 : 0;
+    }
+    return true;
+}
+
+// The boxes that a row written for an entry with `flags` shows.
+BoxCells boxesOf(const EntryFlags& flags) {
+    return {std::to_string(flags.drafton), std::to_string(flags.vantrel),
+            std::to_string(flags.transfer), flags.drafton != 0 && flags.vantrel != 0};
+}
+
+constexpr const char* kTransferRefusal = "Transfer needs both Drafton and Vantrel";
+
+}  // namespace
+
+void PropertyFlowSetupDialog::OnPasteCommand() {
+    if (grid.IsEditing()) return;
+    std::string text;
+    if (!GetClipboardText(text)) return;
+    const std::vector<PastedRow> pastedRows = parsePastedRows(text);
+    if (pastedRows.empty()) return;
+
+    // New rows go below the current data row, as Add puts one, or after the last row.
+    ROWCOL current = 0;
+    ROWCOL col = 0;
+    const bool onDataRow = grid.GetCurrentCell(current, col) &&
+                           current >= PropertyFlowGrid::kFirstDataRow &&
+                           current <= grid.GetRowCount();
+    const ROWCOL firstNewRow = onDataRow ? current + 1 : grid.GetRowCount() + 1;
+    ROWCOL nextNewRow = firstNewRow;
+
+    std::vector<std::unique_ptr<TableChange>> parts;
+    std::vector<std::string> refused;
+    std::vector<std::string> truncated;
+    for (const PastedRow& pasted : pastedRows) {
+        const std::string where =
+            "line " + std::to_string(pasted.line) + " \"" + pasted.name + "\"";
+        CheckedRow row;
+        if (const std::string reason = checkRow(model, pasted, row); !reason.empty()) {
+            refused.push_back(where + ": " + reason);
+            continue;
+        }
+        PropFlowEntry* entry = findListedEntry(model, row.name, row.owner);
+        // The boxes are clicked on a trial entry first, so that a refused row changes
+        // nothing. A new row starts as Add makes one.
+        PropFlowEntry trial;
+        setFlags(trial, entry != nullptr ? flagsOf(*entry) : EntryFlags{1, 1, 0});
+        bool toolClicked = false;
+        if (!clickBoxes(trial, row, toolClicked)) {
+            refused.push_back(where + ": " + kTransferRefusal);
+            continue;
+        }
+        if (!row.truncationWarning.empty()) truncated.push_back(where + " as \"" + row.name + "\"");
+        if (entry == nullptr) {
+            entry = model.newEntry();
+            entry->name = row.name;
+            entry->owner = row.owner;
+            setFlags(*entry, flagsOf(trial));
+            listEntryAt(model, *entry, kclList::npos);
+            writeRow(*entry, nextNewRow);
+            parts.push_back(std::make_unique<AddChange>(entry, nextNewRow, col,
+                                                        AddChange::CurrentCell{}, false));
+            ++nextNewRow;
+            continue;
+        }
+        if (flagsOf(trial) == flagsOf(*entry)) continue;
+        RowBoxes boxes{entry->name, entry->owner, entry, {}, {}, flagsOf(*entry), flagsOf(trial)};
+        setFlags(*entry, boxes.flagsAfter);
+        if (const ROWCOL shown = grid.findRow(entry->name, entry->owner)) {
+            boxes.cellsBefore = grid.readRowCells(shown).boxes;
+            boxes.cellsAfter = boxesOf(boxes.flagsAfter);
+            if (!toolClicked) boxes.cellsAfter.transferEnabled = boxes.cellsBefore.transferEnabled;
+            grid.writeBoxCells(shown, boxes.cellsAfter);
+        } else {
+            // Hidden by the filter: should a later Apply show it, the row is written
+            // from the entry, as these cells say.
+            boxes.cellsBefore = boxesOf(boxes.flagsBefore);
+            boxes.cellsAfter = boxesOf(boxes.flagsAfter);
+        }
+        std::vector<RowBoxes> rows;
+        rows.push_back(std::move(boxes));
+        parts.push_back(std::make_unique<BoxChange>("paste", std::move(rows)));
+    }
+    if (nextNewRow != firstNewRow) grid.renumberRows(firstNewRow);
+    if (!parts.empty()) {
+        recordChange(std::make_unique<CompoundChange>("paste", std::move(parts)));
+        historyUsed_ = true;
+    }
+
+    std::string report;
+    if (!refused.empty()) {
+        report += "These rows were not pasted:";
+        for (const std::string& line : refused) report += "\n" + line;
+    }
+    if (!truncated.empty()) {
+        if (!report.empty()) report += "\n\n";
+        report += "Property names should not exceed 32 characters. These were cut:";
+        for (const std::string& line : truncated) report += "\n" + line;
+    }
+    if (!report.empty()) AfxMessageBox(report, MB_OK | MB_ICONEXCLAMATION);
+}
