@@ -49,7 +49,8 @@ const GeneratedProject& project() {
 void BM_LoadFlowFile(benchmark::State& state) {
     for (auto _ : state) {
         PropFlowModel model;
-        if (!model.loadFlowFile(project().projectDirectory())) state.SkipWithError("load failed");
+        if (!model.loadFlowFile(project().projectDirectory()).read())
+            state.SkipWithError("load failed");
         benchmark::DoNotOptimize(model.pinEntries.count());
     }
     state.SetItemsProcessed(state.iterations() * entryCount);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/prop_flow_model.h"
+#include "model/storable_name.h"
 
 // What any model must satisfy after extract control text of `textSize` bytes was read
 // into an empty one, whatever the bytes were. Answers the first broken rule, or "" when
@@ -41,6 +42,7 @@ inline std::string extractImportProblem(const PropFlowModel& model, std::size_t 
             if (e.name.find_first_of(" \n") != std::string::npos) {
                 return "a name holding a blank or line break";
             }
+            if (!isStorableName(e.name)) return "a name the table cannot hold";
             if (model.findEntry(e.name, e.owner) != &e) return "a name imported twice";
         }
     }

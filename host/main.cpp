@@ -12,6 +12,7 @@
 #include "host/properties_host.h"
 #include "host/qt_help_viewer.h"
 #include "host/screenshot_taker.h"
+#include "host/work_directory_check.h"
 #include "platform/toolkit/qt/display_check.h"
 #include "platform/toolkit/qt/qt_toolkit.h"
 
@@ -42,9 +43,8 @@ int main(int argc, char** argv) {
         std::cout << "propflow-host " << PROPFLOW_VERSION << '\n';
         return 0;
     }
-    std::error_code error;
-    if (!std::filesystem::is_directory(options.workDirectory, error)) {
-        return fail("the work directory does not exist: " + options.workDirectory);
+    if (const std::string problem = workDirectoryProblem(options.workDirectory); !problem.empty()) {
+        return fail(problem);
     }
     const std::filesystem::path executable = currentExecutable();
     if (executable.empty()) {

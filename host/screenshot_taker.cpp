@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
 #include <utility>
@@ -21,9 +22,16 @@ ScreenshotTaker::ScreenshotTaker(QString file) : file_(std::move(file)) {
 
 void ScreenshotTaker::poll() {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr || !dialog->isVisible() || ++shownTicks_ < kSettleTicks) {
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    // A warning as the dialog opens (a table that cannot be read) comes before the
+    // dialog itself: it is answered, and the dialog is waited for.
+    if (qobject_cast<QMessageBox*>(dialog) != nullptr) {
+        shownTicks_ = 0;
+        QCoreApplication::postEvent(
+            dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         return;
     }
+    if (++shownTicks_ < kSettleTicks) return;
     timer_.stop();
     saved_ = dialog->grab().save(file_, "PNG");
     QKeyEvent* escape = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

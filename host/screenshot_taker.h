@@ -5,7 +5,8 @@
 #include <QTimer>
 
 // Saves the first modal dialog that opens as a PNG file once it has been shown and
-// painted, then presses Esc in it, so that the run ends as a Cancel.
+// painted, then presses Esc in it, so that the run ends as a Cancel. Message boxes shown
+// before it are answered with Esc (OK for a warning) and left out of the picture.
 class ScreenshotTaker : public QObject {
   public:
     explicit ScreenshotTaker(QString file);

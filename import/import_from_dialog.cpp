@@ -8,6 +8,7 @@
 #include "model/installation_search.h"
 #include "model/project_directory.h"
 #include "platform/framework/file_dialog.h"
+#include "platform/framework/files/windows_path.h"
 #include "platform/framework/message_box.h"
 #include "resources/resource_ids.h"
 
@@ -103,7 +104,8 @@ std::string ImportFromDialog::sourceProblem() const {
     if (selectedSource == ImportSource::ExtractFile) {
         if (extractFilePath.empty()) return "Please select the zodID.txt file to Import";
         if (!fileExists(extractFilePath)) {
-            return "Unable to open " + extractFilePath + "file to Import";
+            // The path as the file system was given it, not as it was typed or joined.
+            return "Unable to open " + ResolveWindowsPath(extractFilePath) + "file to Import";
         }
         return {};
     }

@@ -1,15 +1,14 @@
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "model/prop_flow_model.h"
-#include "platform/framework/files/file.h"
+#include "model/storable_name.h"
+#include "platform/framework/files/file_access.h"
 
 namespace {
 
-// Pieces are read as a 100-byte line buffer would take them: at most 99 bytes, line
-// break included. The rest of a longer line is a line of its own.
-constexpr std::size_t pieceLimit = 99;
 // A name (with its owner prefix) must fit a 50-byte token buffer with its terminator.
 constexpr std::size_t tokenLimit = 49;
 
@@ -30,26 +29,26 @@ constexpr SectionKeyword sectionKeywords[] = {
     {"END", noSection},
 };
 
-std::string_view nextPiece(std::string_view text, std::size_t& position) {
-    const std::size_t limit = std::min(text.size(), position + pieceLimit);
-    std::size_t end = position;
-    while (end < limit && text[end] != '\n') ++end;
-    if (end < limit) ++end;  // the line break belongs to the piece
-    const std::string_view piece = text.substr(position, end - position);
+// The next line of `text` from `position`, with its line break. A line is read whole,
+// however long: the tail of a long line is no line of its own.
+std::string_view nextLine(std::string_view text, std::size_t& position) {
+    std::size_t end = text.find('\n', position);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    const std::string_view line = text.substr(position, end - position);
     position = end;
-    return piece;
+    return line;
 }
 
 bool isTrailingWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The first word of a piece: from the first character that is not a blank up to the
+// The first word of a line: from the first character that is not a blank up to the
 // next blank, without trailing white space. Empty for a comment, a blank line or an
 // indented comment. Tabs are not blanks here, so "\tX" reads as the token "\tX".
-std::string_view firstToken(std::string_view piece) {
-    if (piece.empty() || piece.front() == '#') return {};
-    const std::size_t start = piece.find_first_not_of(' ');
-    if (start == std::string_view::npos || piece[start] == '\n' || piece[start] == '#') return {};
-    std::string_view token = piece.substr(start);
+std::string_view firstToken(std::string_view line) {
+    if (line.empty() || line.front() == '#') return {};
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos || line[start] == '\n' || line[start] == '#') return {};
+    std::string_view token = line.substr(start);
     token = token.substr(0, token.find(' '));
     while (!token.empty() && isTrailingWhiteSpace(token.back())) token.remove_suffix(1);
     return token;
@@ -57,25 +56,27 @@ std::string_view firstToken(std::string_view piece) {
 
 }  // namespace
 
-bool PropFlowModel::importExtractFile(const std::string& path) {
-    CFile file;
+ImportReport PropFlowModel::importExtractFile(const std::string& path) {
     std::string contents;
-    if (!file.Open(path, CFile::modeRead | CFile::typeText) || !file.ReadAll(contents)) {
-        return false;
+    const FileAccess access = ReadWholeFile(path, contents);
+    if (access.outcome != FileAccess::Outcome::Readable) {
+        ImportReport report;
+        report.problem = ImportReport::Problem::ExtractFileUnreadable;
+        report.file = access.resolvedPath;
+        report.reason = access.reason;
+        return report;
     }
-    file.Close();
-    readExtractText(contents);
-    return true;
+    return readExtractText(contents);
 }
 
-void PropFlowModel::readExtractText(std::string_view text) {
+ImportReport PropFlowModel::readExtractText(std::string_view text) {
+    ImportReport report;
     std::int32_t owner = noSection;
     std::size_t position = 0;
     while (position < text.size()) {
-        const std::string_view token = firstToken(nextPiece(text, position));
-        // An empty token (a tab followed by white space) names nothing. A longer token
-        // would have to be cut, and a cut name is another property, so it is left out.
-        if (token.empty() || token.size() > tokenLimit) continue;
+        const std::string_view token = firstToken(nextLine(text, position));
+        // An empty token (a tab followed by white space) names nothing.
+        if (token.empty()) continue;
 
         const auto keyword =
             std::find_if(std::begin(sectionKeywords), std::end(sectionKeywords),
@@ -92,10 +93,16 @@ void PropFlowModel::readExtractText(std::string_view text) {
         stripOwnerPrefix(name, owner);
         // A bare prefix ("PIN_") leaves no name; it would find the blank row's entry.
         if (name.empty()) continue;
+        // A longer token would have to be cut, and a cut name is another property.
+        if (token.size() > tokenLimit || !isStorableName(name)) {
+            report.skipped.add(token);
+            continue;
+        }
         PropFlowEntry* entry = findEntry(name, owner);
         if (entry == nullptr) entry = createEntry(name, owner);
         entry->definedInDrafton = 1;
         entry->definedInVantrel = 1;
         entry->transfer = 1;
     }
+    return report;
 }

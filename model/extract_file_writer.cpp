@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/prop_flow_model.h"
+#include "model/storable_name.h"
 
 namespace {
 
@@ -104,12 +105,13 @@ void appendReserved(std::string& text, const std::vector<std::string>& names) {
     }
 }
 
-// Transferring, named entries of `list`, with the owner's prefix. An entry without a
-// name would give a bare prefix line, which names no property, so it is left out.
+// Transferring entries of `list`, with the owner's prefix, when the property-flow table
+// can hold their names too. An entry without a name would give a bare prefix line, which
+// names no property; a control byte would break the line or hide in it.
 void appendTransferring(std::string& text, const kclList& list, const char* prefix) {
     for (kclObject* object : list) {
         const PropFlowEntry& entry = *asEntry(object);
-        if (entry.transfer == 0 || entry.name.empty()) continue;
+        if (entry.transfer == 0 || !isStorableName(entry.name)) continue;
         text += "   ";
         text += prefix;
         text += entry.name;

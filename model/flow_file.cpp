@@ -7,7 +7,8 @@
 
 #include "model/installation_search.h"
 #include "model/prop_flow_model.h"
-#include "platform/framework/files/file.h"
+#include "model/storable_name.h"
+#include "platform/framework/files/file_access.h"
 #include "platform/framework/files/file_operations.h"
 
 namespace {
@@ -27,9 +28,10 @@ const char setupDirectoryName[] = "tqxsetup";
 constexpr std::size_t maxFlowLineTail = 6 * (1 + 11) + 2;
 
 // Appends the line of `entry`: its name and its six numbers, each ended by "!". An
-// entry without a name has no line.
+// entry whose name a line cannot carry (an empty one among them) has no line: it would
+// read back as other entries.
 void appendFlowLine(std::string& text, const PropFlowEntry& entry) {
-    if (entry.name.empty()) return;
+    if (!isStorableName(entry.name)) return;
     text += entry.name;
     for (std::int32_t field : {entry.owner, entry.definedInDrafton, entry.definedInVantrel,
                                entry.transfer, entry.winningValue, entry.type}) {
@@ -55,15 +57,15 @@ std::string_view nextPiece(std::string_view text, std::size_t& position) {
     return piece;
 }
 
-// Copies the site default into a project that has no table yet. Every step may fail
-// (the directory may be there already, the copy never replaces a file); the open that
-// follows decides.
+// Copies the site default into a project that has no table yet. The directory may be
+// there already, and the copy never replaces a file; the read that follows decides.
 void copySiteDefault(const std::string& projectDirectory, const std::string& filePath) {
     std::string siteDefault;
     if (findInstallationFile(flowFileName, siteDefault) != 0) return;
     CreateDirectory(projectDirectory + setupDirectoryName);
-    CopyFile(siteDefault, filePath, true);
+    if (!CopyFile(siteDefault, filePath, true)) return;
     // The installation's copy may be read-only; the project's own must be writable.
+    // Only the copy just made is changed: a file that was there is never touched.
     DWORD attributes = GetFileAttributes(filePath);
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         SetFileAttributes(filePath, attributes & ~FILE_ATTRIBUTE_READONLY);
@@ -72,16 +74,19 @@ void copySiteDefault(const std::string& projectDirectory, const std::string& fil
 
 }  // namespace
 
-void PropFlowModel::readFlowLine(std::string_view line) {
+bool PropFlowModel::readFlowLine(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // An empty line holds nothing that a save could lose.
+    if (line.empty()) return true;
     std::size_t k = line.find('!');
     // The fields stand at fixed places after the first "!"; a line too short to hold
-    // them (a blank line, one without "!") is skipped.
-    if (k == std::string_view::npos || line.size() < k + 8) return;
+    // them (one without "!") is skipped.
+    if (k == std::string_view::npos || line.size() < k + 8) return false;
     std::string_view name = line.substr(0, k);
     std::int32_t owner = isDigit(line[k + 1]) ? line[k + 1] - '0' : 0;
-    if (isReserved(name, owner)) return;
+    // Dropped by rule: the extract control file lists reserved names anyway.
+    if (isReserved(name, owner)) return true;
 
     auto flag = [&](std::size_t offset) {
         char c = line[k + offset];
@@ -95,31 +100,62 @@ void PropFlowModel::readFlowLine(std::string_view line) {
     entry->definedInVantrel = flag(5);
     entry->transfer = flag(7);
     (entry->transfer == 1 ? transferEntries : nonTransferEntries).append(entry);
-    if (owner >= PropertyOwner::Comp && owner <= PropertyOwner::Pin) {
-        listForOwner(owner).append(entry);
-    }
+    const bool listed = owner >= PropertyOwner::Comp && owner <= PropertyOwner::Pin;
+    if (listed) listForOwner(owner).append(entry);
+    // An entry in no owner list, or with a name the writer leaves out, is shown but
+    // not saved.
+    return listed && isStorableName(name);
 }
 
-void PropFlowModel::readFlowText(std::string_view text) {
+DamagedLines PropFlowModel::readFlowText(std::string_view text) {
+    DamagedLines damaged;
     std::size_t position = 0;
-    nextPiece(text, position);  // the header
-    while (position < text.size()) readFlowLine(nextPiece(text, position));
+    std::size_t lineNumber = 1;
+    bool header = true;
+    bool lineDamaged = false;
+    while (position < text.size()) {
+        const std::string_view piece = nextPiece(text, position);
+        // The first piece is the header, skipped unread.
+        if (!header && !readFlowLine(piece)) lineDamaged = true;
+        header = false;
+        if (!piece.empty() && piece.back() != '\n' && position < text.size()) {
+            // The line goes on in the next piece: it is too long to come back as it was.
+            lineDamaged = true;
+            continue;
+        }
+        if (lineDamaged) damaged.add(lineNumber);
+        lineDamaged = false;
+        ++lineNumber;
+    }
+    return damaged;
 }
 
-bool PropFlowModel::loadFlowFile(std::string projectDirectory) {
-    std::string filePath = projectDirectory + flowFileName;
-    if (!fileExists(filePath)) copySiteDefault(projectDirectory, filePath);
+FlowFileLoad PropFlowModel::loadFlowFile(std::string projectDirectory) {
+    const std::string filePath = projectDirectory + flowFileName;
+    std::string contents;
+    FileAccess access = ReadWholeFile(filePath, contents);
+    // Only a project without any file gets the site default; a file that is there but
+    // cannot be read is left exactly as it is.
+    if (access.outcome == FileAccess::Outcome::Missing) {
+        copySiteDefault(projectDirectory, filePath);
+        access = ReadWholeFile(filePath, contents);
+    }
     initReservedNames();
 
-    CFile file;
-    std::string contents;
-    if (!file.Open(filePath, CFile::modeRead | CFile::typeText) || !file.ReadAll(contents)) {
+    FlowFileLoad load;
+    load.path = access.resolvedPath;
+    if (access.outcome != FileAccess::Outcome::Readable) {
+        load.outcome = access.outcome == FileAccess::Outcome::Missing
+                           ? FlowFileLoad::Outcome::Missing
+                           : FlowFileLoad::Outcome::Unreadable;
+        load.reason = access.reason;
         std::fputs("Cannot find propflow.txt file\n", stdout);
         std::fflush(stdout);
-        return false;
+        return load;
     }
-    readFlowText(contents);
-    return true;
+    load.outcome = FlowFileLoad::Outcome::Read;
+    load.damaged = readFlowText(contents);
+    return load;
 }
 
 std::string PropFlowModel::flowFileText() const {

@@ -3,7 +3,32 @@
 #include "model/ascii_case.h"
 #include "model/prop_flow_model.h"
 #include "model/property_owner.h"
+#include "model/storable_name.h"
+#include "platform/framework/files/file_access.h"
+#include "platform/framework/files/windows_path.h"
 #include "platform/pkd/pkd.h"
+
+namespace {
+
+const char* const kPackagedFiles[] = {"pstchip.dat", "pstxprt.dat", "pstxnet.dat"};
+
+// The directory, then each of its files in the order they are read: the first that
+// cannot be read is the problem. The packaged reader would only say that it could not
+// open a file; this names it and gives the system's reason.
+bool findUnreadableSource(const std::string& directory, ImportReport& report) {
+    FileAccess access = CheckDirectory(directory);
+    for (const char* file : kPackagedFiles) {
+        if (access.outcome != FileAccess::Outcome::Readable) break;
+        access = CheckReadableFile(PropFlowModel::joinPath(directory, file));
+    }
+    if (access.outcome == FileAccess::Outcome::Readable) return false;
+    report.problem = ImportReport::Problem::PackagedFileUnreadable;
+    report.file = access.resolvedPath;
+    report.reason = access.reason;
+    return true;
+}
+
+}  // namespace
 
 void PropFlowModel::initImportExcludedNames() {
     // Properties that the packager itself adds or that describe the part rather than the
@@ -69,11 +94,18 @@ void PropFlowModel::setPackagerDirectives(pkdView* view) {
         pkdSetDirective(view, directive.code, directive.value);
 }
 
-void PropFlowModel::importObjectProperties(const pkdObject* object, std::int32_t owner) {
+void PropFlowModel::importObjectProperties(const pkdObject* object, std::int32_t owner,
+                                           SkippedNames& skipped) {
     pkdEnumerator* properties = pkdBeginProperties(object, 2);
     while (pkdObject* property = pkdNextProperty(properties)) {
         const char* name = pkdPropertyName(property);
         if (isImportExcluded(name, owner) || isReserved(name, owner)) continue;
+        // A quoted packaged name may hold "!" or a tab, or run to thousands of
+        // characters; the table would read it back as other entries.
+        if (!isStorableName(name)) {
+            skipped.add(name);
+            continue;
+        }
         PropFlowEntry* entry = findEntry(name, owner);
         if (entry == nullptr) entry = createEntry(name, owner);
         // A packaged design knows only the schematic side, so whatever the table said
@@ -85,22 +117,39 @@ void PropFlowModel::importObjectProperties(const pkdObject* object, std::int32_t
     pkdEndEnumeration(properties);
 }
 
-bool PropFlowModel::importPackagedDesign(const std::string& directory) {
+ImportReport PropFlowModel::importPackagedDesign(const std::string& directory) {
+    ImportReport report;
+    if (findUnreadableSource(directory, report)) return report;
     pkdView* view = pkdSetupDesignView();
-    if (view == nullptr) return false;
+    if (view == nullptr) {
+        report.problem = ImportReport::Problem::NoDesignView;
+        return report;
+    }
     setPackagerDirectives(view);
-    // The load's outcome is left to pkdLastError: a design that could not be read holds
-    // no objects, so it simply imports nothing.
-    pkdLoadPackagedFiles(view, joinPath(directory, "pstchip.dat").c_str(),
-                         joinPath(directory, "pstxprt.dat").c_str(),
-                         joinPath(directory, "pstxnet.dat").c_str());
+    // The library takes the platform's paths, as the file system would be given them.
+    const std::string resolved = ResolveWindowsPath(directory);
+    // A design that cannot be read whole is not imported at all: a part of its names
+    // would look like all of them.
+    if (pkdLoadPackagedFiles(view, joinPath(resolved, kPackagedFiles[0]).c_str(),
+                             joinPath(resolved, kPackagedFiles[1]).c_str(),
+                             joinPath(resolved, kPackagedFiles[2]).c_str()) != 1) {
+        const pkdError& error = *pkdLastError(view);
+        report.problem = ImportReport::Problem::PackagedDesignBroken;
+        report.file = error.file;
+        report.line = error.line;
+        report.reason = error.message;
+        pkdDeleteObject(view, 0);
+        return report;
+    }
     initImportExcludedNames();
 
     pkdEnumerator* instances = pkdBeginInstances(view);
     while (pkdObject* instance = pkdNextInstance(instances)) {
-        importObjectProperties(instance, PropertyOwner::Function);
+        importObjectProperties(instance, PropertyOwner::Function, report.skipped);
         pkdEnumerator* pins = pkdBeginPins(instance, 15);
-        while (pkdObject* pin = pkdNextPin(pins)) importObjectProperties(pin, PropertyOwner::Pin);
+        while (pkdObject* pin = pkdNextPin(pins)) {
+            importObjectProperties(pin, PropertyOwner::Pin, report.skipped);
+        }
         pkdEndEnumeration(pins);
     }
     pkdEndEnumeration(instances);
@@ -110,15 +159,15 @@ bool PropFlowModel::importPackagedDesign(const std::string& directory) {
         // The packager gathers unconnected pins on nets named NC; they carry no design
         // properties worth a row.
         if (std::string_view(pkdNetPhysicalName(net)) == "NC") continue;
-        importObjectProperties(net, PropertyOwner::Net);
+        importObjectProperties(net, PropertyOwner::Net, report.skipped);
     }
     pkdEndEnumeration(nets);
 
     pkdEnumerator* packages = pkdBeginPackageInstances(view);
     while (pkdObject* package = pkdNextPackageInstance(packages))
-        importObjectProperties(package, PropertyOwner::Comp);
+        importObjectProperties(package, PropertyOwner::Comp, report.skipped);
     pkdEndEnumeration(packages);
 
     pkdDeleteObject(view, 0);
-    return true;
+    return report;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/flow_file_load.h"
+#include "model/import_report.h"
 #include "model/prop_flow_entry.h"
 #include "platform/framework/files/safe_file_writer.h"
 #include "platform/kcl/kcl_list.h"
@@ -64,45 +66,53 @@ class PropFlowModel : public kclObject {
     // `directory` + "/" + `file`, as text: no separator test, no normalisation.
     static std::string joinPath(std::string_view directory, std::string_view file);
 
-    // Reads `projectDirectory` + "tqxsetup/propflow.txt" (copying the site default there
-    // first when the project has none) after filling the reserved-name table. False,
-    // with "Cannot find propflow.txt file\n" on standard output, when the file cannot be
-    // opened or read.
-    bool loadFlowFile(std::string projectDirectory);
+    // Reads `projectDirectory` + "tqxsetup/propflow.txt" after filling the reserved-name
+    // table. Only when nothing is at that path is the site default copied there first;
+    // a file that is there is never changed (bytes, mode, owner, times). The result says
+    // whether the file was read, with its damaged lines, or why not; when it was not,
+    // "Cannot find propflow.txt file\n" goes to standard output and the model is empty.
+    FlowFileLoad loadFlowFile(std::string projectDirectory);
     // Adds the entries of property-flow text to the model: the first line is the header
-    // and is skipped; see docs/file-formats.md for how each line is read. Never reads
-    // beyond `text`. The loader and the fuzzer use it.
-    void readFlowText(std::string_view text);
-    // The property-flow file that the table makes: the header and a line for every named
-    // entry of the owner lists, in the order Pin, Function, Comp, Net.
+    // and is skipped; see docs/file-formats.md for how each line is read. Answers the
+    // lines that a save would not write back as they were. Never reads beyond `text`.
+    // The loader and the fuzzer use it.
+    DamagedLines readFlowText(std::string_view text);
+    // The property-flow file that the table makes: the header and a line for every entry
+    // of the owner lists whose name a line can carry (isStorableName), in the order Pin,
+    // Function, Comp, Net.
     std::string flowFileText() const;
     // Writes flowFileText() through a SafeFileWriter: true only when the complete file
     // replaced the one at `path`; otherwise the old file is left as it was. `write`
     // injects the byte sink (tests).
     bool saveFlowFile(std::string path, SafeFileWriter::WriteFunction write = {});
     // The extract control file zodID.txt that the table makes: the fixed sections with
-    // the reserved names and the transferring named entries of each owner list.
+    // the reserved names and the transferring entries of each owner list whose names
+    // flowFileText() writes too, so that no control byte reaches the file.
     std::string extractFileText() const;
     // Writes extractFileText() at `path`, safely as saveFlowFile does: true only when the
     // complete file is in place.
     bool writeExtractFile(std::string path, SafeFileWriter::WriteFunction write = {});
     // Merges the property lines of the extract control file at `path` into the owner
     // lists: each becomes, or updates, an entry of its section's owner with Drafton,
-    // Vantrel and transfer set. False, with the model unchanged, when the file cannot be
-    // opened; otherwise true once the whole file was read (see readExtractText).
-    bool importExtractFile(const std::string& path);
-    // Merges extract control text as importExtractFile does. Reads in pieces of at most
-    // 99 bytes, each a line of its own; comments, lines outside a section, empty names
-    // and names over 49 characters add nothing. Never reads beyond `text`.
-    void readExtractText(std::string_view text);
+    // Vantrel and transfer set. The report says ExtractFileUnreadable, with the model
+    // unchanged, when the file cannot be read; otherwise what readExtractText skipped.
+    ImportReport importExtractFile(const std::string& path);
+    // Merges extract control text as importExtractFile does, line by line (a line is
+    // read whole, however long). Comments, lines outside a section and empty names add
+    // nothing; a token over 49 characters, or a name the table cannot hold
+    // (isStorableName), is skipped whole and listed in the report. Never reads beyond
+    // `text`.
+    ImportReport readExtractText(std::string_view text);
 
     // Merges the property names of the packaged design in `directory` (its three packaged
     // files) into the owner lists: Function names from instances, Pin names from their
     // pins, Net names from nets other than "NC", Comp names from package instances.
-    // Excluded and reserved names are skipped; every name found ends Drafton 1,
-    // Vantrel 0, transfer 0. False, with the model unchanged, when no design view could
-    // be made; a load that fails inside the files yields fewer or no names and true.
-    bool importPackagedDesign(const std::string& directory);
+    // Excluded and reserved names are skipped, names the table cannot hold are skipped
+    // and listed in the report; every name merged ends Drafton 1, Vantrel 0, transfer 0.
+    // The model is unchanged when the report has a problem: the directory or one of its
+    // files cannot be read, the packaged reader found an error (its first one is
+    // reported), or no design view could be made.
+    ImportReport importPackagedDesign(const std::string& directory);
     // Appends the fixed table of packager-internal names to importExcludedNames; a
     // second call appends them again, which changes no lookup.
     void initImportExcludedNames();
@@ -111,8 +121,9 @@ class PropFlowModel : public kclObject {
     bool isImportExcluded(std::string_view name, std::int32_t owner) const;
     // Sets the packager's fifteen directives on `view`, in their fixed order.
     static void setPackagerDirectives(pkdView* view);
-    // Merges the names of the properties of `object` into the list of `owner`.
-    void importObjectProperties(const pkdObject* object, std::int32_t owner);
+    // Merges the names of the properties of `object` into the list of `owner`; names the
+    // table cannot hold go to `skipped`.
+    void importObjectProperties(const pkdObject* object, std::int32_t owner, SkippedNames& skipped);
 
     kclList transferEntries;
     kclList nonTransferEntries;
@@ -129,7 +140,8 @@ class PropFlowModel : public kclObject {
                                SafeFileWriter::WriteFunction write);
     kclList& listForOwner(std::int32_t owner);
     const kclList& listForOwner(std::int32_t owner) const;
-    void readFlowLine(std::string_view line);
+    // Reads one piece of a line; false when it cannot be saved back as it stands.
+    bool readFlowLine(std::string_view line);
 
     kclPool* pool_;
     // Owns every entry the model made. The lists never look at their elements when they

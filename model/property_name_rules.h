@@ -46,7 +46,8 @@ PropertyNameForm checkPropertyNameForm(std::string_view typed);
 NameRefusal checkNameInTable(const PropFlowModel& model, std::string_view name, std::int32_t owner,
                              bool renamesEntry);
 
-// Whether an entry named `name` may move to `newOwner`: Duplicate when that owner's list
-// already has an entry of the name.
+// Whether an entry named `name` may move to `newOwner`: Reserved when the name is
+// reserved for that owner, Duplicate when that owner's list already has an entry of the
+// name.
 NameRefusal checkOwnerMove(const PropFlowModel& model, std::string_view name,
                            std::int32_t newOwner);

@@ -92,10 +92,12 @@ bool PropertyFlowGrid::endOwnerEdit(ROWCOL row, const std::string& old, const st
         return true;
     }
     const std::string rowName = ReadValue(row, kNameColumn);
-    if (checkOwnerMove(owner->model, rowName, newOwner) != NameRefusal::None) {
-        warn(nameRefusalMessage(NameRefusal::Duplicate, rowName));
+    const NameRefusal refusal = checkOwnerMove(owner->model, rowName, newOwner);
+    if (refusal != NameRefusal::None) {
+        warn(nameRefusalMessage(refusal, rowName));
         WriteStyle(cell, CGXStyle().SetValue(old));
-        return false;
+        // The grid refuses a duplicate's edit; a reserved name ends it, as in the Name cell.
+        return refusal != NameRefusal::Duplicate;
     }
     PropFlowEntry* entry = findListedEntry(owner->model, rowName, oldOwner);
     if (entry == nullptr) {

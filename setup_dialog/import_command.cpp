@@ -2,37 +2,31 @@
 #include <string>
 
 #include "import/import_from_dialog.h"
-#include "model/installation_search.h"
 #include "platform/framework/message_box.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 #include "setup_dialog/table_changes.h"
 
 // Import...: asks for the source, merges its names into the model, then shows the model
 // through the filter again. Cancelling the Import From dialog only re-applies the filter.
-// A source that vanished since the Import From dialog checked it is reported, and then
-// the grid is left as it was.
+// A source that cannot be read (vanished since the Import From dialog checked it, or a
+// broken packaged design) imports nothing and is told in one message; the grid is then
+// left as it was. An import that skipped names says so in one message.
 void PropertyFlowSetupDialog::OnImportButton() {
     ImportFromDialog source(nullptr, workDirectory, importSource, importPath);
     // What the import changes, for Undo: none when the user cancelled.
     std::optional<ImportChange::Start> change;
     if (source.DoModal() == IDOK) {
         change.emplace(*this);
+        ImportReport report;
         if (importSource == ImportSource::ExtractFile) {
-            if (!fileExists(importPath)) {
-                AfxMessageBox("Cannot find zodID.txt file\n", MB_OK);
-                return;
-            }
-            model.importExtractFile(importPath);
+            report = model.importExtractFile(importPath);
         } else if (importSource == ImportSource::PackagedDirectory) {
-            if (!fileExists(importPath + "\\" + "pstxprt.dat")) {
-                AfxMessageBox("Cannot find packaged directory\n", MB_OK);
-                return;
-            }
-            // The model knows no windows: a design that could not be loaded is told here.
-            if (!model.importPackagedDesign(importPath)) {
-                AfxMessageBox("Error while loading packaged files", MB_OK);
-            }
+            report = model.importPackagedDesign(importPath);
         }
+        // The model knows no windows: what the import met is told here.
+        const std::string message = importMessage(report);
+        if (!message.empty()) AfxMessageBox(message, MB_OK);
+        if (!report.imported()) return;
     }
     OnApplyButton();
     if (change) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/project_directory.h"
+#include "platform/framework/files/windows_path.h"
 #include "platform/framework/files/write_probe.h"
 #include "platform/framework/message_box.h"
 #include "platform/kcl/kcl_lib.h"
@@ -106,11 +107,14 @@ bool PropertyFlowSetupDialog::OnInitDialog() {
     fillGrid();
     grid.SetPainting(true);
     grid.Redraw();
+    // Once, as the dialog opens: a table that cannot be read, or lines that will be lost.
+    const std::string warning = flowFileLoadMessage(tableLoad);
+    if (!warning.empty()) AfxMessageBox(warning, MB_OK | MB_ICONEXCLAMATION);
     return true;
 }
 
 void PropertyFlowSetupDialog::fillGrid() {
-    model.loadFlowFile(projectDirectory);
+    tableLoad = model.loadFlowFile(projectDirectory);
 
     ROWCOL row = PropertyFlowGrid::kFirstDataRow;
     for (kclList* list : {&model.transferEntries, &model.nonTransferEntries}) {
@@ -151,22 +155,26 @@ void PropertyFlowSetupDialog::writeRow(const PropFlowEntry& entry, ROWCOL row) {
 }
 
 bool PropertyFlowSetupDialog::writeOrAsk(
-    const std::string& path,
+    const std::string& path, bool mayReplace,
     bool (PropFlowModel::*writer)(std::string, SafeFileWriter::WriteFunction)) {
-    if (canWriteFile(path) && (model.*writer)(path, {})) {
+    if (mayReplace && canWriteFile(path) && (model.*writer)(path, {})) {
         return true;
     }
-    const std::string question = "Cannot write file:\n    " + path + "\n\nContinue ?";
+    const std::string question =
+        "Cannot write file:\n    " + ResolveWindowsPath(path) + "\n\nContinue ?";
     return AfxMessageBox(question, MB_YESNO) == IDYES;
 }
 
 void PropertyFlowSetupDialog::OnOkButton() {
     const std::string extractPath = extractFilePathOf(workDirectory);
-    if (!writeOrAsk(extractPath, &PropFlowModel::writeExtractFile)) {
+    if (!writeOrAsk(extractPath, true, &PropFlowModel::writeExtractFile)) {
         return;
     }
+    // A table that was there but could not be read holds what the user had: the model
+    // does not, so it must not take its place.
+    const bool tableMayBeReplaced = tableLoad.outcome != FlowFileLoad::Outcome::Unreadable;
     const std::string flowPath = flowFilePathOf(projectDirectory);
-    if (!writeOrAsk(flowPath, &PropFlowModel::saveFlowFile)) {
+    if (!writeOrAsk(flowPath, tableMayBeReplaced, &PropFlowModel::saveFlowFile)) {
         return;
     }
     EndDialog(kOkResult);

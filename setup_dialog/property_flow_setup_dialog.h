@@ -28,9 +28,9 @@ class PropertyFlowSetupDialog : public CDialog {
     // workDirectory = path; projectDirectory = projectDirectoryOf(path).
     void setWorkDirectory(const std::string& path);
 
-    // Loads the project's table and writes a row for every entry read: the transferring
-    // entries first, then the others, each in file order. An empty table gets one blank
-    // Pin row. Ends with the rows numbered.
+    // Loads the project's table (keeping what the load found in tableLoad) and writes a
+    // row for every entry read: the transferring entries first, then the others, each in
+    // file order. An empty table gets one blank Pin row. Ends with the rows numbered.
     void fillGrid();
 
     // Inserts one row at `row` (2 to the row count + 1) and fills columns 1 to 5 from
@@ -75,6 +75,9 @@ class PropertyFlowSetupDialog : public CDialog {
     // taken back after an Apply shows its entry only where that Apply would have.
     unsigned applyGeneration = 0;
     AppliedFilter appliedFilter;
+    // What loading the table found when the dialog opened: a table that was there but
+    // could not be read is never replaced by OK.
+    FlowFileLoad tableLoad;
 
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -118,10 +121,10 @@ class PropertyFlowSetupDialog : public CDialog {
     // Writes the check-box value `value` into every check-box cell of the selection,
     // with `userAttribute` set to it, and lets the grid handle each as a toggled box.
     void setSelectedBoxes(const char* value, unsigned userAttribute);
-
-    // Writes the file at `path` with `writer` when the probe finds it writable. When it
-    // cannot be written, or the write fails (the old file then stays as it was), asks
-    // whether to go on without it; answers false when the user chose to stay.
-    bool writeOrAsk(const std::string& path,
+    // Writes the file at `path` with `writer` when it may be replaced and the probe finds
+    // it writable. Otherwise, or when the write fails (the old file then stays as it
+    // was), asks whether to go on without it, naming the resolved path; answers false
+    // when the user chose to stay.
+    bool writeOrAsk(const std::string& path, bool mayReplace,
                     bool (PropFlowModel::*writer)(std::string, SafeFileWriter::WriteFunction));
 };

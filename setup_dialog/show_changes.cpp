@@ -44,7 +44,9 @@ void appendDiff(std::vector<TextWindowLine>& lines, const TextDiff& diff, const 
 
 void PropertyFlowSetupDialog::OnShowChangesCommand() {
     const std::string oldFlow = fileText(flowFilePathOf(projectDirectory));
-    const std::string newFlow = model.flowFileText();
+    // A table that could not be read when the dialog opened is never replaced by OK.
+    const bool tableKept = tableLoad.outcome == FlowFileLoad::Outcome::Unreadable;
+    const std::string newFlow = tableKept ? oldFlow : model.flowFileText();
     const std::string oldExtract = fileText(extractFilePathOf(workDirectory));
     const std::string newExtract = model.extractFileText();
     const TextDiff flowDiff = diffTexts(oldFlow, newFlow, "tqxsetup/propflow.txt (on disk)",
@@ -55,7 +57,11 @@ void PropertyFlowSetupDialog::OnShowChangesCommand() {
     std::vector<TextWindowLine> lines;
     lines.push_back({changeSummary(compareFlowTexts(oldFlow, newFlow), extractDiff)});
     lines.push_back({});
-    appendDiff(lines, flowDiff, "tqxsetup/propflow.txt");
+    if (tableKept) {
+        lines.push_back({"tqxsetup/propflow.txt: could not be read; OK leaves it as it is"});
+    } else {
+        appendDiff(lines, flowDiff, "tqxsetup/propflow.txt");
+    }
     lines.push_back({});
     appendDiff(lines, extractDiff, "zodID.txt");
     ShowTextWindow(this, "Show changes", lines);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "tests/framework_files/temp_directory.h"
@@ -24,6 +26,20 @@ TEST(CanWriteFileTest, TestsWithoutChangingWhatIsThere) {
 
     EXPECT_FALSE(canWriteFile(dir / "missing/new.txt"));
     EXPECT_FALSE(canWriteFile(dir / "work"));
+}
+
+TEST(CanWriteFileTest, FollowsLinksAsTheWriterDoes) {
+    TempDirectory dir;
+    dir.write("shared/zodID.txt", "keep me", 0444);
+    ASSERT_EQ(::symlink("shared/zodID.txt", (dir / "readonly.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("shared/new.txt", (dir / "dangling.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("loop.txt", (dir / "loop.txt").c_str()), 0);
+
+    EXPECT_FALSE(canWriteFile(dir / "readonly.txt"));
+    EXPECT_TRUE(canWriteFile(dir / "dangling.txt"));
+    EXPECT_FALSE(canWriteFile(dir / "loop.txt"));
+    EXPECT_EQ(dir.entryCount(), 4u);
+    EXPECT_EQ(dir.entryCount("shared"), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "tests/grid/grid_test_support.h"
 
@@ -18,6 +19,9 @@ struct SelectionCase {
     std::vector<ROWCOL> rows;
     std::vector<ROWCOL> cols;
 };
+
+// gtest prints the case by its probe, not its bytes (which hold padding).
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.probe; }
 
 class SelectedRowsAndColsTest : public testing::TestWithParam<SelectionCase>, public GridFixture {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -27,6 +28,9 @@ struct PatchCase {
     // Applied to FullStyle() by hand: what the patched style must equal.
     std::function<CGXStyle()> expected;
 };
+
+// gtest prints the case by its name, not its bytes (which hold padding).
+void PrintTo(const PatchCase& c, std::ostream* out) { *out << c.name; }
 
 class ApplyFromTest : public testing::TestWithParam<PatchCase> {};
 

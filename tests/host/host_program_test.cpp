@@ -60,7 +60,14 @@ TEST_F(HostProgram, UsageErrorsExitWithTwoAndSayWhy) {
     } cases[] = {
         {"", "", "propflow-host: missing work directory (see --help)\n"},
         {"'" + temp.file("nowhere") + "'", "",
-         "propflow-host: the work directory does not exist: " + temp.file("nowhere") + "\n"},
+         "propflow-host: cannot use the work directory " + temp.file("nowhere") +
+             ": No such file or directory\n"},
+        // Resolved: the message names the file, not the way the argument reached it.
+        {"'" + temp.write("a/file.txt", "x") + "/../file.txt'", "",
+         "propflow-host: " + temp.file("a/file.txt") + " is not a directory\n"},
+        {"'" + temp.file(std::string(300, 'n')) + "'", "",
+         "propflow-host: cannot use the work directory " + temp.file(std::string(300, 'n')) +
+             ": File name too long\n"},
         {"'" + temp.path().string() + "'", "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
          "propflow-host: "},
     };
@@ -89,6 +96,17 @@ TEST_F(HostProgram, ScreenshotOfTheDemoProjectThenCancel) {
     // Cancel writes nothing.
     EXPECT_FALSE(std::filesystem::exists(work / "zodID.txt"));
     EXPECT_EQ(std::filesystem::last_write_time(table), tableBefore);
+}
+
+TEST_F(HostProgram, AWarningAsTheDialogOpensDoesNotHoldTheScreenshot) {
+    const std::filesystem::path work = copyDemo();
+    std::ofstream(temp.path() / "demo" / "tqxsetup" / "propflow.txt", std::ios::app)
+        << "DAMAGED LINE\n";
+    const std::string picture = temp.file("dialog.png");
+    const HostRun result =
+        run("--screenshot '" + picture + "' '" + work.string() + "'", "QT_QPA_PLATFORM=offscreen");
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
 // A library of a name the host needs, planted in the current directory, is never

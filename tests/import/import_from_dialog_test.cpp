@@ -173,9 +173,11 @@ TEST_P(ImportFromDialogOk, RefusesASourceThatCannotBeOpenedAndHandsOnOneThatCan)
     std::vector<std::string> expected;
     for (const std::string& text : c.expectedMessages) {
         const std::size_t mark = text.find('@');
+        // The message names the resolved path, the one the file system was given.
         expected.push_back(mark == std::string::npos
                                ? text
-                               : text.substr(0, mark) + typed + text.substr(mark + 1));
+                               : text.substr(0, mark) + temp.file("elsewhere/zodID.txt") +
+                                     text.substr(mark + 1));
     }
     EXPECT_EQ(messages(), expected);
     if (expected.empty()) {
@@ -197,42 +199,43 @@ std::string nothingTyped(const TempDir&) { return ""; }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, ImportFromDialogOk,
-    ::testing::Values(OkCase{"no extract file named",
-                             false,
-                             {},
-                             false,
-                             nothingTyped,
-                             {"Please select the zodID.txt file to Import"}},
-                      OkCase{"an extract file that is not there: no blank before \"file\"",
-                             false,
-                             {},
-                             false,
-                             [](const TempDir& t) { return t.file("elsewhere/zodID.txt"); },
-                             {"Unable to open @file to Import"}},
-                      OkCase{"an extract file that opens",
-                             false,
-                             {},
-                             true,
-                             [](const TempDir& t) { return t.file("elsewhere") + "\\zodID.txt"; },
-                             {}},
-                      OkCase{"no packaged directory named",
-                             true,
-                             {},
-                             false,
-                             nothingTyped,
-                             {"Please select the Packaged Directory to Import"}},
-                      OkCase{"two of the three packaged files: one message",
-                             true,
-                             {"pstchip.dat", "pstxnet.dat"},
-                             false,
-                             [](const TempDir& t) { return t.file("design/packaged"); },
-                             {"Unable to open packaged files to Import"}},
-                      OkCase{"all three packaged files: the directory as typed",
-                             true,
-                             {"pstchip.dat", "pstxprt.dat", "pstxnet.dat"},
-                             false,
-                             [](const TempDir& t) { return t.file("design/packaged"); },
-                             {}}),
+    ::testing::Values(
+        OkCase{"no extract file named",
+               false,
+               {},
+               false,
+               nothingTyped,
+               {"Please select the zodID.txt file to Import"}},
+        OkCase{"an extract file that is not there: resolved, no blank before \"file\"",
+               false,
+               {},
+               false,
+               [](const TempDir& t) { return t.file("elsewhere") + "\\a\\..\\zodID.txt"; },
+               {"Unable to open @file to Import"}},
+        OkCase{"an extract file that opens",
+               false,
+               {},
+               true,
+               [](const TempDir& t) { return t.file("elsewhere") + "\\zodID.txt"; },
+               {}},
+        OkCase{"no packaged directory named",
+               true,
+               {},
+               false,
+               nothingTyped,
+               {"Please select the Packaged Directory to Import"}},
+        OkCase{"two of the three packaged files: one message",
+               true,
+               {"pstchip.dat", "pstxnet.dat"},
+               false,
+               [](const TempDir& t) { return t.file("design/packaged"); },
+               {"Unable to open packaged files to Import"}},
+        OkCase{"all three packaged files: the directory as typed",
+               true,
+               {"pstchip.dat", "pstxprt.dat", "pstxnet.dat"},
+               false,
+               [](const TempDir& t) { return t.file("design/packaged"); },
+               {}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

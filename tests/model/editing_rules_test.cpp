@@ -73,6 +73,11 @@ TEST(NameInTable, RefusesReservedNamesAndDuplicatesOfARenamedEntry) {
     EXPECT_EQ(checkNameInTable(model, "COST", Net, true), NameRefusal::None);
     EXPECT_EQ(checkOwnerMove(model, "cost", Pin), NameRefusal::Duplicate);
     EXPECT_EQ(checkOwnerMove(model, "COST", Comp), NameRefusal::None);
+    // A move that would make the name reserved for its new owner.
+    EXPECT_EQ(checkOwnerMove(model, "NET_NAME", Pin), NameRefusal::Reserved);
+    EXPECT_EQ(checkOwnerMove(model, "net_name", Net), NameRefusal::Reserved);
+    EXPECT_EQ(checkOwnerMove(model, "REFDES", Comp), NameRefusal::Reserved);
+    EXPECT_EQ(checkOwnerMove(model, "NET_NAME", Function), NameRefusal::None);
 }
 
 TEST(OwnerLists, MoveAppendsToTheNewOwnerAndUnlistKeepsTheEntryOutOfTheTable) {

@@ -31,6 +31,8 @@ struct ImportCase {
     std::vector<std::tuple<const char*, std::int32_t, int, int>> existing;
     std::string text;
     std::string expected;
+    // The tokens the report lists as skipped, in the order found.
+    std::vector<std::string> skipped = {};
 };
 
 void PrintTo(const ImportCase& c, std::ostream* out) { *out << c.what; }
@@ -46,13 +48,17 @@ TEST_P(ExtractTextImport, MergesThePropertyLinesOfEachSection) {
         entry->definedInVantrel = vantrel;
         entry->transfer = transfer;
     }
-    model.readExtractText(c.text);
+    const ImportReport report = model.readExtractText(c.text);
     EXPECT_EQ(describeOwnerLists(model), c.expected) << c.what;
+    EXPECT_TRUE(report.imported());
+    EXPECT_EQ(report.skipped.first(), c.skipped) << c.what;
+    EXPECT_EQ(report.skipped.count(), c.skipped.size()) << c.what;
     EXPECT_EQ(model.transferEntries.count() + model.nonTransferEntries.count(), 0u);
 }
 
-const std::string longComment = "#" + std::string(98, 'x');  // fills a whole piece
+const std::string longComment = "#" + std::string(98, 'x');  // longer than a 99-byte read
 const std::string name45(45, 'N');
+const std::string name106(106, 'T');
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ExtractTextImport,
@@ -85,10 +91,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "LOGICAL_PIN\n   PIN_A\nFUNCTION\n   FUNC_B\nNET\n   NET_C\n",
                    ownerLists("A/4/1/1/1", "B/2/1/1/1", "", "C/3/1/1/1")},
-        ImportCase{"the rest of a comment of 100 characters and more is a line of its own",
+        ImportCase{"a comment line is read whole: its tail past 99 characters stays a comment",
                    {},
                    "LOGICAL_PIN\n" + longComment + "TAIL of the comment\nEND\n",
-                   ownerLists("TAIL/4/1/1/1")},
+                   ownerLists("")},
+        ImportCase{"a 110-character token is skipped whole; its tail is no name of its own",
+                   {},
+                   "LOGICAL_PIN\n   PIN_" + name106 + "\n   PIN_OK\nEND\n",
+                   ownerLists("OK/4/1/1/1"),
+                   {"PIN_" + name106}},
+        ImportCase{"names the table cannot hold are skipped, each listed once",
+                   {},
+                   "LOGICAL_PIN\n   PIN_A!B\n   PIN_TAB\tX\n   PIN_A!B\n   " +
+                       std::string("PIN_NUL\0Z", 10) + "\n   PIN_DEL\x7F\n   PIN_GOOD\nEND\n",
+                   ownerLists("GOOD/4/1/1/1"),
+                   {"PIN_A!B", "PIN_TAB\tX", std::string("PIN_NUL\0Z", 10), "PIN_DEL\x7F"}},
+        ImportCase{"a token that starts with a tab holds a control byte",
+                   {},
+                   "NET\n\tNET_X\nEND\n",
+                   ownerLists(""),
+                   {"\tNET_X"}},
         ImportCase{"lines outside every section are ignored",
                    {},
                    "STRAY\nLOGICAL_PIN\n   PIN_IN\nEND\n   AFTER\n",
@@ -100,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"49 characters fit a token; 50 are left out, not cut short",
                    {},
                    "LOGICAL_PIN\n   PIN_" + name45 + "\n   PIN_" + name45 + "Z\nEND\n",
-                   ownerLists(name45 + "/4/1/1/1")},
+                   ownerLists(name45 + "/4/1/1/1"),
+                   {"PIN_" + name45 + "Z"}},
         ImportCase{"CR LF line ends, repeated names and a last line without a line break",
                    {},
                    "NET\r\n   NET_A\r\n   NET_a\r\n   NET_LAST",
@@ -123,23 +146,36 @@ TEST(ExtractFileImport, ReadsBackWhatTheWriterWrote) {
 
     PropFlowModel reader;
     reader.initReservedNames();
-    EXPECT_TRUE(reader.importExtractFile(path));
+    EXPECT_TRUE(reader.importExtractFile(path).imported());
     EXPECT_EQ(describeOwnerLists(reader),
               ownerLists("COST/4/1/1/1", "VALUE/2/1/1/1", "Part_Number/1/1/1/1", "WIDTH/3/1/1/1"));
 
     // A second import finds every name again and creates nothing.
-    EXPECT_TRUE(reader.importExtractFile(path));
+    EXPECT_TRUE(reader.importExtractFile(path).imported());
     EXPECT_EQ(reader.pinEntries.count() + reader.functionEntries.count() +
                   reader.compEntries.count() + reader.netEntries.count(),
               4u);
 }
 
-TEST(ExtractFileImport, AFileThatCannotBeOpenedChangesNothing) {
+TEST(ExtractFileImport, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {
     TempDirectory dir;
     PropFlowModel model;
     model.initReservedNames();
-    EXPECT_FALSE(model.importExtractFile(dir / "zodID.txt"));
-    EXPECT_FALSE(model.importExtractFile(dir.path()));  // a directory is not a file
+    struct Case {
+        std::string path;
+        std::string file;
+        std::string reason;
+    };
+    for (const Case& c :
+         {Case{dir.path() + "\\sub\\..\\zodID.txt", dir / "zodID.txt", "No such file or directory"},
+          Case{dir.path(), dir.path(), "Is a directory"}}) {
+        const ImportReport report = model.importExtractFile(c.path);
+        EXPECT_EQ(report.problem, ImportReport::Problem::ExtractFileUnreadable) << c.path;
+        EXPECT_EQ(report.file, c.file);
+        EXPECT_EQ(report.reason, c.reason);
+        EXPECT_EQ(importMessage(report),
+                  "Cannot find zodID.txt file\n    " + c.file + "\n" + c.reason);
+    }
     EXPECT_EQ(describeOwnerLists(model), ownerLists(""));
 }
 

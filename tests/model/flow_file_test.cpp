@@ -48,7 +48,7 @@ TEST(SaveFlowFileTest, WritesOwnerListsInPinFunctionCompNetOrderAndReadsThemBack
                   "COST!1!1!0!1!0!0!\nCOST!1!1!1!0!0!0!\nVOLTAGE!3!1!1!0!0!0!\n");
 
     PropFlowModel loaded;
-    ASSERT_TRUE(loaded.loadFlowFile(dir.path() + "\\"));
+    ASSERT_TRUE(loaded.loadFlowFile(dir.path() + "\\").read());
     EXPECT_EQ(describe(loaded),
               "transfer=[room/4/1/1/1 VALUE/2/1/1/1 COST/1/1/0/1] "
               "other=[SWAP/4/0/1/0 COST/1/1/1/0 VOLTAGE/3/1/1/0] "
@@ -63,11 +63,41 @@ TEST(SaveFlowFileTest, WritesBackWhatWasReadInItsOwnForm) {
         "old "
         "header\r\nA!4!7!1!1!7!7!\r\nREFDES!1!1!1!1!0!0!\r\nX!5!1!1!1!0!0!\r\nB!3!1!1!0!0!0!\r\n");
     PropFlowModel model;
-    ASSERT_TRUE(model.loadFlowFile(dir.path() + "/"));
+    ASSERT_TRUE(model.loadFlowFile(dir.path() + "/").read());
     ASSERT_TRUE(model.saveFlowFile(file));
     // Flags as 0 or 1, the last two columns as 0, the reserved line and the entry
     // without an owner list gone, line feeds only.
     EXPECT_EQ(TempDirectory::read(file), header + "A!4!1!1!1!0!0!\nB!3!1!1!0!0!0!\n");
+}
+
+TEST(SaveFlowFileTest, NamesALineCannotCarryReachNeitherFile) {
+    TempDirectory dir;
+    PropFlowModel model;
+    model.initReservedNames();
+    const std::string longest(1009, 'L');  // its line is 1023 characters with the break
+    for (const std::string& name :
+         {std::string("A!B"), std::string("TAB\tX"), std::string("NUL\0Z", 5), std::string("LF\nX"),
+          std::string("DEL\x7F"), std::string(1010, 'M'), longest, std::string("OK")}) {
+        add(model, name.c_str(), Pin, 1, 1, 1)->name = name;
+    }
+    const std::string flowPath = dir.path() + "/tqxsetup/propflow.txt";
+    std::filesystem::create_directory(dir / "tqxsetup");
+    ASSERT_TRUE(model.saveFlowFile(flowPath));
+    ASSERT_TRUE(model.writeExtractFile(dir / "zodID.txt"));
+
+    EXPECT_EQ(TempDirectory::read(flowPath),
+              header + longest + "!4!1!1!1!0!0!\n" + "OK!4!1!1!1!0!0!\n");
+    const std::string extract = TempDirectory::read(dir / "zodID.txt");
+    EXPECT_NE(extract.find("   PIN_OK\n"), std::string::npos);
+    EXPECT_NE(extract.find("   PIN_" + longest + "\n"), std::string::npos);
+    for (const char* left : {"A!B", "TAB", "NUL", "LF", "DEL", "MMM"}) {
+        EXPECT_EQ(extract.find(left), std::string::npos) << left;
+    }
+    // What was written reads back as the same entries, and nothing else.
+    PropFlowModel loaded;
+    ASSERT_TRUE(loaded.loadFlowFile(dir.path() + "/").read());
+    EXPECT_EQ(loaded.pinEntries.count(), 2u);
+    EXPECT_NE(loaded.findEntry(longest, Pin), nullptr);
 }
 
 TEST(SaveFlowFileTest, AWriteFailingHalfWayLeavesTheOldFileAndAnswersFalse) {
@@ -137,7 +167,7 @@ TEST_F(InstallationSearchTest, WithoutProjectFileOrSiteDefaultLoadingFailsAloud)
     searchIn(site.path());
     PropFlowModel model;
     StdoutCapture capture;
-    EXPECT_FALSE(model.loadFlowFile(project.path() + "\\"));
+    EXPECT_FALSE(model.loadFlowFile(project.path() + "\\").read());
     EXPECT_EQ(capture.text(), "Cannot find propflow.txt file\n");
     EXPECT_TRUE(model.isReserved("REFDES", Comp));
     EXPECT_FALSE(std::filesystem::exists(project / "tqxsetup"));
@@ -151,7 +181,7 @@ TEST_F(InstallationSearchTest, ADirectoryInPlaceOfTheProjectFileIsNotAFile) {
     searchIn(site.path());
     PropFlowModel model;
     StdoutCapture capture;
-    EXPECT_FALSE(model.loadFlowFile(project.path() + "/"));
+    EXPECT_FALSE(model.loadFlowFile(project.path() + "/").read());
     EXPECT_EQ(capture.text(), "Cannot find propflow.txt file\n");
 }
 
@@ -164,7 +194,7 @@ TEST_F(InstallationSearchTest, FirstOpenCopiesAReadOnlySiteDefaultAsAWritablePro
     std::string projectFile = project / "tqxsetup/propflow.txt";
 
     PropFlowModel model;
-    ASSERT_TRUE(model.loadFlowFile(projectDirectory));
+    ASSERT_TRUE(model.loadFlowFile(projectDirectory).read());
     EXPECT_EQ(describe(model),
               "transfer=[PART_NUMBER/1/1/1/1] other=[ROOM/4/1/1/0] pin=[ROOM/4/1/1/0] "
               "function=[] comp=[PART_NUMBER/1/1/1/1] net=[]");
@@ -177,7 +207,7 @@ TEST_F(InstallationSearchTest, FirstOpenCopiesAReadOnlySiteDefaultAsAWritablePro
     ::chmod(siteDefault.c_str(), 0644);
     site.write("tqxsetup/propflow.txt", header + "CHANGED!4!1!1!1!0!0!\n");
     PropFlowModel again;
-    ASSERT_TRUE(again.loadFlowFile(projectDirectory));
+    ASSERT_TRUE(again.loadFlowFile(projectDirectory).read());
     EXPECT_EQ(describeList("pin", again.pinEntries), "pin=[ROOM/4/1/1/0]");
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,40 +76,111 @@ const char* const kImported =
 
 TEST_F(PackagedImportTest, MergesNamesPerOwnerSkippingExcludedReservedAndNcNets) {
     std::size_t handles = pkdLiveHandles();
-    EXPECT_TRUE(model_.importPackagedDesign(dir_.path()));
+    const ImportReport report = model_.importPackagedDesign(dir_.path());
+    EXPECT_TRUE(report.imported());
+    EXPECT_EQ(report.skipped.count(), 0u);
+    EXPECT_EQ(importMessage(report), "");
     EXPECT_EQ(ownerLists(model_), kImported);
     // Every view and enumerator the import made was released again.
     EXPECT_EQ(pkdLiveHandles(), handles);
 }
 
 TEST_F(PackagedImportTest, ImportingTwiceCreatesNothingNewAndSetsTheSameFlags) {
-    ASSERT_TRUE(model_.importPackagedDesign(dir_.path()));
+    ASSERT_TRUE(model_.importPackagedDesign(dir_.path()).imported());
     model_.findEntry("COST", PropertyOwner::Function)->transfer = 1;
     model_.findEntry("SLEW", PropertyOwner::Pin)->definedInVantrel = 1;
-    EXPECT_TRUE(model_.importPackagedDesign(dir_.path()));
+    EXPECT_TRUE(model_.importPackagedDesign(dir_.path()).imported());
     EXPECT_EQ(ownerLists(model_), kImported);
     // The exclusion table grew, its answers did not change.
     EXPECT_EQ(model_.importExcludedNames.pin.size(), 12u);
     EXPECT_TRUE(model_.isImportExcluded("PN", PropertyOwner::Pin));
 }
 
-TEST_F(PackagedImportTest, UnreadableDesignImportsNothingButIsNoFailure) {
-    dir_.write("pstxnet.dat", "FORMAT net 1\nNET n1\n");
-    std::string before = ownerLists(model_);
-    std::size_t handles = pkdLiveHandles();
-    EXPECT_TRUE(model_.importPackagedDesign(dir_.path()));
+// Each broken source imports nothing and names what is wrong: the packaged reader's
+// first error, or the file or directory that cannot be read.
+struct BrokenSourceCase {
+    const char* what;
+    const char* file;  // removed, then written with `contents` unless it is null; ""
+                       // stands for the directory itself
+    const char* contents;
+    ImportReport::Problem problem;
+    const char* shownFile;  // relative to the directory; "" for the directory itself
+    int line;
+    const char* reason;
+};
+
+void PrintTo(const BrokenSourceCase& c, std::ostream* out) { *out << c.what; }
+
+class BrokenPackagedSource : public PackagedImportTest,
+                             public ::testing::WithParamInterface<BrokenSourceCase> {};
+
+TEST_P(BrokenPackagedSource, ImportsNothingAndNamesTheProblem) {
+    const BrokenSourceCase& c = GetParam();
+    const std::filesystem::path file(c.file);
+    std::filesystem::remove_all(file.empty() ? dir_.path() : dir_ / file.begin()->string());
+    if (c.contents != nullptr) dir_.write(c.file, c.contents);
+    const std::string before = ownerLists(model_);
+    const std::size_t handles = pkdLiveHandles();
+    const ImportReport report = model_.importPackagedDesign(dir_.path() + "\\x\\..");
+    EXPECT_EQ(report.problem, c.problem);
+    const std::string shown = std::string(c.shownFile).empty() ? dir_.path() : dir_ / c.shownFile;
+    EXPECT_EQ(report.file, shown);
+    EXPECT_EQ(report.line, c.line);
+    EXPECT_EQ(report.reason, c.reason);
     EXPECT_EQ(ownerLists(model_), before);
     EXPECT_EQ(pkdLiveHandles(), handles);
+    EXPECT_TRUE(model_.importExcludedNames.pin.empty()) << "the import went on";
 }
 
-TEST_F(PackagedImportTest, NoDesignViewAnswersFalseAndChangesNothing) {
-    std::string before = ownerLists(model_);
-    pkdSetMaxViews(0);
-    bool imported = model_.importPackagedDesign(dir_.path());
-    pkdSetMaxViews(-1);
-    EXPECT_FALSE(imported);
-    EXPECT_EQ(ownerLists(model_), before);
-    EXPECT_TRUE(model_.importExcludedNames.pin.empty()) << "the import went on without a view";
+INSTANTIATE_TEST_SUITE_P(
+    Sources, BrokenPackagedSource,
+    ::testing::Values(BrokenSourceCase{"an unknown part", "pstxprt.dat",
+                                       "FORMAT part 1\nINSTANCE u1 GATE\nINSTANCE u9 NOPART\n",
+                                       ImportReport::Problem::PackagedDesignBroken, "pstxprt.dat",
+                                       3, "unknown part NOPART"},
+                      BrokenSourceCase{"an unterminated quote", "pstxnet.dat",
+                                       "FORMAT net 1\nNET n1 SIG\nPROPERTY A \"open\n",
+                                       ImportReport::Problem::PackagedDesignBroken, "pstxnet.dat",
+                                       3, "unterminated quoted value"},
+                      BrokenSourceCase{"a missing net file", "pstxnet.dat", nullptr,
+                                       ImportReport::Problem::PackagedFileUnreadable, "pstxnet.dat",
+                                       0, "No such file or directory"},
+                      BrokenSourceCase{"a chip file that is a directory", "pstchip.dat/x", "",
+                                       ImportReport::Problem::PackagedFileUnreadable, "pstchip.dat",
+                                       0, "Is a directory"},
+                      BrokenSourceCase{"a vanished directory", "", nullptr,
+                                       ImportReport::Problem::PackagedFileUnreadable, "", 0,
+                                       "No such file or directory"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(PackagedImportTest, NamesTheTableCannotHoldAreSkippedAndListedOnce) {
+    const std::string longName(1010, 'L');
+    dir_.write("pstxnet.dat",
+               "FORMAT net 1\n"
+               "NET n1 SIG\n"
+               "PROPERTY \"A!B\" 1\n"
+               "PROPERTY \"TAB\tNAME\" 1\n"
+               "PROPERTY " +
+                   longName +
+                   " 1\n"
+                   "PROPERTY " +
+                   std::string(1009, 'K') +
+                   " 1\n"  // fits
+                   "NET n2 SIG2\n"
+                   "PROPERTY \"A!B\" 2\n");  // met again: still one name
+    const ImportReport report = model_.importPackagedDesign(dir_.path());
+    ASSERT_TRUE(report.imported());
+    EXPECT_EQ(report.skipped.first(), (std::vector<std::string>{"A!B", "TAB\tNAME", longName}));
+    EXPECT_EQ(report.skipped.count(), 3u);
+    EXPECT_NE(model_.findEntry(std::string(1009, 'K'), PropertyOwner::Net), nullptr);
+    EXPECT_EQ(model_.findEntry("A", PropertyOwner::Net), nullptr);
+    EXPECT_EQ(importMessage(report),
+              "3 names were not imported because the property table cannot hold them\n"
+              "(a \"!\", a control character, or too long):\n"
+              "    \"A!B\"\n"
+              "    \"TAB\\tNAME\"\n"
+              "    \"" +
+                  std::string(40, 'L') + "...\" (1010 characters)");
 }
 
 TEST(PackagedDirectivesTest, FifteenDirectivesAreSetInOrder) {
@@ -178,7 +251,8 @@ TEST(DemoPackagedImportTest, DemoBoardMergesIntoTheDemoTable) {
     model.readFlowText(
         TempDirectory::read(std::string(PROPFLOW_DEMO_DIR) + "/tqxsetup/propflow.txt"));
     ASSERT_TRUE(
-        model.importPackagedDesign(std::string(PROPFLOW_DEMO_DIR) + "/worklib/cpu_board/packaged"));
+        model.importPackagedDesign(std::string(PROPFLOW_DEMO_DIR) + "/worklib/cpu_board/packaged")
+            .imported());
     EXPECT_EQ(ownerLists(model),
               "pin=[PIN_SWAP_GROUP/4/1/0/0 TERMINATION/4/1/0/0 INPUT_LOAD/4/1/0/0] "
               "function=[ROOM/2/1/0/0 VOLTAGE/2/1/0/0 SPEED_GRADE/2/1/0/0 VALUE/2/1/0/0 "

@@ -108,6 +108,9 @@ struct ErrorCase {
     const char* message;
 };
 
+// gtest prints the case by its probe, not its bytes (which hold padding).
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.probe; }
+
 class PackagedFileErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(PackagedFileErrorTest, ReportsTheFirstProblemWithFileLineAndMessage) {

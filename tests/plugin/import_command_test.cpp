@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -145,11 +146,109 @@ TEST_F(ImportCommand, SourcesThatVanishAfterOkAreReportedAndTheGridStaysAsItWas)
         EXPECT_EQ(names(*dialog.grid(IDC_PROPERTY_GRID).get()),
                   (std::vector<std::string>{"FOO", "COST"}));
     });
-    EXPECT_EQ(messages(), (std::vector<std::string>{"Cannot find zodID.txt file\n",
-                                                    "Cannot find packaged directory\n"}));
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{
+                  "Cannot find zodID.txt file\n    " + project.extractPath.string() +
+                      "\nNo such file or directory",
+                  "Cannot find packaged directory\n    " + (packaged() / "pstxprt.dat").string() +
+                      "\nNo such file or directory"}));
     EXPECT_EQ(saved, std::string(kTableHeader) +
                          "FOO!4!1!0!0!0!0!\n"
                          "COST!1!1!1!0!0!0!\n");
+}
+
+// A packaged source that cannot be read, in one of several ways, while the Import From
+// dialog's OK is pressed: one message names what is wrong, nothing is imported, the
+// grid and the saved table stay as they were.
+struct BrokenSource {
+    const char* what;
+    const char* file;      // removed, then written with `contents` unless that is null
+    const char* contents;  //
+    std::string message;   // with <dir> for the packaged directory
+};
+
+void PrintTo(const BrokenSource& c, std::ostream* out) { *out << c.what; }
+
+class ImportOfABrokenPackagedDesign : public ImportCommand,
+                                      public ::testing::WithParamInterface<BrokenSource> {};
+
+TEST_P(ImportOfABrokenPackagedDesign, ShowsOneMessageAndImportsNothing) {
+    const BrokenSource& c = GetParam();
+    writeFile(packaged() / "pstchip.dat", "FORMAT chip 1\nPART GATE\nPIN A\n");
+    writeFile(packaged() / "pstxprt.dat", "FORMAT part 1\nINSTANCE u1 GATE\nPROPERTY NEW 1\n");
+    writeFile(packaged() / "pstxnet.dat", "FORMAT net 1\nNET n1 SIG\nPROPERTY WIDTH 1\n");
+    toolkit.onDialog(IDD_IMPORT_FROM, [&](ScriptedDialog& from) {
+        from.check(IDC_PACKAGED_DIRECTORY_RADIO);
+        from.press(IDOK);
+        const fs::path file(c.file);
+        fs::remove_all(file.empty() ? packaged() : packaged() / *file.begin());
+        if (c.contents != nullptr) writeFile(packaged() / file, c.contents);
+    });
+    const std::string saved = runAndSave([](ScriptedDialog& dialog) {
+        dialog.type(IDC_NAME_FILTER, "ZZZ");  // would hide every row, were it applied
+        dialog.press(IDC_IMPORT);
+        EXPECT_EQ(names(*dialog.grid(IDC_PROPERTY_GRID).get()),
+                  (std::vector<std::string>{"FOO", "COST"}));
+    });
+    std::string expected = c.message;
+    expected.replace(expected.find("<dir>"), 5, packaged().string());
+    EXPECT_EQ(messages(), std::vector<std::string>{expected});
+    EXPECT_EQ(saved, kTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ImportOfABrokenPackagedDesign,
+    ::testing::Values(
+        BrokenSource{"an unknown part in the part file", "pstxprt.dat",
+                     "FORMAT part 1\nINSTANCE u1 GATE\nPROPERTY NEW 1\nPACKAGE U1 NOPART\n",
+                     "Error while loading packaged files\n    <dir>/pstxprt.dat, line 4\n"
+                     "unknown part NOPART\n\nNothing was imported."},
+        BrokenSource{"an unterminated quote in the net file", "pstxnet.dat",
+                     "FORMAT net 1\nNET n1 SIG\nPROPERTY WIDTH \"1\n",
+                     "Error while loading packaged files\n    <dir>/pstxnet.dat, line 3\n"
+                     "unterminated quoted value\n\nNothing was imported."},
+        BrokenSource{"a missing chip file", "pstchip.dat", nullptr,
+                     "Cannot find packaged directory\n    <dir>/pstchip.dat\n"
+                     "No such file or directory"},
+        BrokenSource{"a net file that became a directory", "pstxnet.dat/inner", "",
+                     "Cannot find packaged directory\n    <dir>/pstxnet.dat\nIs a directory"},
+        BrokenSource{"a vanished directory", "", nullptr,
+                     "Cannot find packaged directory\n    <dir>\nNo such file or directory"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(ImportCommand, NamesTheTableCannotHoldAreSkippedWholeAndToldInOneMessage) {
+    const std::string longToken = "PIN_" + std::string(106, 'T');  // a 110-character token
+    writeFile(project.extractPath,
+              "LOGICAL_PIN\n"
+              "   PIN_A!B\n"
+              "   " +
+                  longToken +
+                  "\n"
+                  "   PIN_TAB\tX\n" +
+                  std::string("   PIN_NUL\0Z\n", 13) +
+                  "   PIN_GOOD\n"
+                  "END\n");
+    toolkit.onDialog(IDD_IMPORT_FROM, [](ScriptedDialog& from) { from.press(IDOK); });
+    const std::string saved = runAndSave([](ScriptedDialog& dialog) {
+        dialog.press(IDC_IMPORT);
+        EXPECT_EQ(names(*dialog.grid(IDC_PROPERTY_GRID).get()),
+                  (std::vector<std::string>{"FOO", "GOOD", "COST"}));
+    });
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{
+                  "4 names were not imported because the property table cannot hold them\n"
+                  "(a \"!\", a control character, or too long):\n"
+                  "    \"PIN_A!B\"\n"
+                  "    \"PIN_TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT...\" (110 characters)\n"
+                  "    \"PIN_TAB\\tX\"\n"
+                  "    \"PIN_NUL\\x00Z\""});
+    EXPECT_EQ(saved, std::string(kTableHeader) +
+                         "FOO!4!1!0!0!0!0!\n"
+                         "GOOD!4!1!1!1!0!0!\n"
+                         "COST!1!1!1!0!0!0!\n");
+    const std::string extract = project.readExtractFile();
+    EXPECT_NE(extract.find("   PIN_GOOD\n"), std::string::npos);
+    EXPECT_EQ(extract.find("TTTT"), std::string::npos) << "no tail of the long token";
 }
 
 TEST_F(ImportCommand, DefaultsFromTheHostsPathAndTheRadioButtons) {

@@ -119,6 +119,47 @@ TEST_F(CellEditing, OwnerChangeMovesTheEntryToTheEndOfTheNewOwnersList) {
                               "X!3!1!1!0!0!0!", "A!3!1!1!0!0!0!"}));
 }
 
+// An owner change that makes the row's name reserved for the new owner is refused like a
+// reserved name typed into the Name cell: the saved line would be dropped by the next load.
+struct ReservedOwnerCase {
+    const char* probe;
+    const char* line;  // the table's one entry
+    int newOwner;      // the item chosen in the Owner list
+    bool refused;
+};
+
+void PrintTo(const ReservedOwnerCase& c, std::ostream* out) { *out << c.probe; }
+
+class OwnerChangeToAReservedName : public SetupDialogStory,
+                                   public ::testing::WithParamInterface<ReservedOwnerCase> {};
+
+TEST_P(OwnerChangeToAReservedName, IsRefusedAndTheCellKeepsItsOwner) {
+    const ReservedOwnerCase& c = GetParam();
+    const std::string table = tableOf({c.line});
+    const std::string_view line = c.line;
+    const std::string oldOwner(1, line[line.find('!') + 1]);
+    const std::string saved = saveAfter(table, [&](ScriptedDialog&, ScriptedGrid& grid) {
+        EXPECT_TRUE(grid.chooseListItem(2, 2, c.newOwner));
+        EXPECT_FALSE(grid.get()->IsEditing());
+        EXPECT_EQ(grid.get()->ReadValue(2, 2), c.refused ? oldOwner : std::to_string(c.newOwner));
+    });
+    EXPECT_EQ(warnings(), c.refused ? std::vector<std::string>{"Ignoring reserved Property."}
+                                    : std::vector<std::string>());
+    std::string moved = c.line;
+    moved[moved.find('!') + 1] = static_cast<char>('0' + c.newOwner);
+    EXPECT_EQ(saved, c.refused ? table : tableOf({moved.c_str()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OwnerChangeToAReservedName,
+    ::testing::Values(
+        ReservedOwnerCase{"compNetNameToPin", "NET_NAME!1!1!1!0!0!0!", 4, true},
+        ReservedOwnerCase{"compNetNameToNet", "NET_NAME!1!1!1!0!0!0!", 3, true},
+        ReservedOwnerCase{"netRefdesToComp", "REFDES!3!1!1!0!0!0!", 1, true},
+        ReservedOwnerCase{"netRefdesToFunction", "refdes!3!1!1!0!0!0!", 2, true},  // case ignored
+        ReservedOwnerCase{"compNetNameToFunction", "NET_NAME!1!1!1!0!0!0!", 2, false}),
+    [](const auto& info) { return std::string(info.param.probe); });
+
 TEST_F(CellEditing, DefinedInBoxesDecideWhetherTransferIsPossible) {
     // Rows: 2 T1 (both tools, transfers), 3 D0 (Vantrel only), 4 V0 (Drafton only).
     const std::string table = tableOf({"T1!4!1!1!1!0!0!", "D0!4!0!1!0!0!0!", "V0!4!1!0!0!0!0!"});

@@ -60,10 +60,6 @@ class SetupDialogClosing : public TempDirTest {
         return texts;
     }
 
-    std::filesystem::path workPath(const char* name) const {
-        return project.workDirectory.string() + "\\" + name;
-    }
-
     HeadlessToolkit toolkit;
     TestProject project{temp};
 };
@@ -87,20 +83,19 @@ TEST_F(SetupDialogClosing, ReadOnlyExtractFileAsksAndNoKeepsTheDialogOpen) {
 
     // No, then OK again and Yes: the table is saved, the extract file is left alone.
     EXPECT_EQ(pressOk({IDNO, IDYES}, 2), 1);
-    const std::string question = cannotWrite(workPath("zodID.txt"));
+    // The path as the file system takes it, not as the module joined it.
+    const std::string question = cannotWrite(project.extractPath);
     EXPECT_EQ(questions(), (std::vector<std::string>{question, question}));
     EXPECT_EQ(project.readExtractFile(), oldExtract);
     EXPECT_EQ(project.readTable(), kSavedTable);
 }
 
 TEST_F(SetupDialogClosing, UnwritableTableAfterTheExtractFileWasWritten) {
-    const std::filesystem::path tqxsetup = project.tablePath.parent_path();
     chmod(project.tablePath.c_str(), 0444);
-    const std::string flowPath =
-        project.root.string() + "/worklib/board/physical\\..\\..\\..\\" + "tqxsetup\\propflow.txt";
 
     EXPECT_EQ(pressOk({IDNO}), 0);
-    EXPECT_EQ(questions(), std::vector<std::string>{cannotWrite(flowPath)});
+    // Resolved: no "\..\..\..\" of the project directory's derivation.
+    EXPECT_EQ(questions(), std::vector<std::string>{cannotWrite(project.tablePath)});
     // The extract file was written before the question; the table is untouched.
     EXPECT_NE(project.readExtractFile().find("END\n"), std::string::npos);
     EXPECT_EQ(project.readTable(), kTable);

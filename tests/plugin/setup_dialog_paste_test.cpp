@@ -8,7 +8,9 @@
 namespace {
 
 const std::string kTable =
-    tableOf({"ALPHA!4!1!1!1!0!0!", "BETA!4!1!0!0!0!0!", "DELTA!1!1!1!0!0!0!", "ODD!7!1!0!0!0!0!"});
+    tableOf({"ALPHA!4!1!1!1!0!0!", "BETA!4!1!0!0!0!0!", "DELTA!1!1!1!0!0!0!"});
+// With a row of an unknown owner (a damaged line, which opening reports): it has no entry.
+const std::string kTableWithOdd = kTable + "ODD!7!1!0!0!0!0!\n";
 
 void paste(HeadlessToolkit& toolkit, ScriptedDialog& dialog, const std::string& text) {
     toolkit.putOnClipboard(text);
@@ -18,7 +20,7 @@ void paste(HeadlessToolkit& toolkit, ScriptedDialog& dialog, const std::string& 
 using CopyAndPaste = SetupDialogStory;
 
 TEST_F(CopyAndPaste, CopyTakesTheSelectedRowsOrElseTheCurrentOne) {
-    run(kTable, [&](ScriptedDialog& dialog) {
+    run(kTableWithOdd, [&](ScriptedDialog& dialog) {
         ScriptedGrid grid = dialog.grid(IDC_PROPERTY_GRID);
         EXPECT_TRUE(dialog.pressKey('C', FCONTROL));
         EXPECT_EQ(toolkit.clipboard(), std::nullopt) << "no data row is current at the start";
@@ -49,26 +51,26 @@ TEST_F(CopyAndPaste, EveryAcceptedFormAddsOrUpdatesRows) {
     const PasteCase cases[] = {
         {"Copy's form: a new Net row that transfers and an update of BETA",
          "Name\tOwner\tDrafton\tVantrel\tTransfer\nNEW\tNet\t1\t1\t1\nBETA\tPin\t1\t1\t1\n",
-         {"ALPHA", "NEW", "BETA", "DELTA", "ODD"},
+         {"ALPHA", "NEW", "BETA", "DELTA"},
          tableOf({"ALPHA!4!1!1!1!0!0!", "BETA!4!1!1!1!0!0!", "DELTA!1!1!1!0!0!0!",
                   "NEW!3!1!1!1!0!0!"})},
         {"no header, typed as a user types: trimmed, upper-cased, the owner's word in any case",
          " new \tcomp\t0\t1\r\n",
-         {"ALPHA", "NEW", "BETA", "DELTA", "ODD"},
+         {"ALPHA", "NEW", "BETA", "DELTA"},
          tableOf({"ALPHA!4!1!1!1!0!0!", "BETA!4!1!0!0!0!0!", "DELTA!1!1!1!0!0!0!",
                   "NEW!1!0!1!0!0!0!"})},
         {"a single column of names: new Pin rows as Add makes them; a known one is left as it is",
          "ONE\n\nalpha\nTWO\n",
-         {"ALPHA", "ONE", "TWO", "BETA", "DELTA", "ODD"},
+         {"ALPHA", "ONE", "TWO", "BETA", "DELTA"},
          tableOf({"ALPHA!4!1!1!1!0!0!", "BETA!4!1!0!0!0!0!", "ONE!4!1!1!0!0!0!", "TWO!4!1!1!0!0!0!",
                   "DELTA!1!1!1!0!0!0!"})},
         {"a header in another order; unticking a tool turns Transfer off as a click does",
          "Vantrel\tNAME\n0\tALPHA\n",
-         {"ALPHA", "BETA", "DELTA", "ODD"},
+         {"ALPHA", "BETA", "DELTA"},
          tableOf({"ALPHA!4!1!0!0!0!0!", "BETA!4!1!0!0!0!0!", "DELTA!1!1!1!0!0!0!"})},
         {"a name over 32 characters is cut, as typing it would",
          std::string(40, 'L') + "\n",
-         {"ALPHA", std::string(32, 'L'), "BETA", "DELTA", "ODD"},
+         {"ALPHA", std::string(32, 'L'), "BETA", "DELTA"},
          tableOf({"ALPHA!4!1!1!1!0!0!", "BETA!4!1!0!0!0!0!",
                   (std::string(32, 'L') + "!4!1!1!0!0!0!").c_str(), "DELTA!1!1!1!0!0!0!"})},
     };
@@ -104,7 +106,7 @@ TEST_F(CopyAndPaste, RefusedRowsAreListedInOneMessageAndTheOthersArePasted) {
               "LONE\tNet\t0\t1\t1\n"
               "BETA\tPin\t1\t0\t1\n");
         EXPECT_EQ(shownNames(*grid.get()),
-                  (std::vector<std::string>{"ALPHA", "BETA", "DELTA", "ODD", "GOOD"}));
+                  (std::vector<std::string>{"ALPHA", "BETA", "DELTA", "GOOD"}));
     });
     EXPECT_EQ(warnings(),
               std::vector<std::string>{"These rows were not pasted:\n"

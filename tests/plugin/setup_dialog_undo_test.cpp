@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 using Action = std::function<void(HeadlessToolkit&, ScriptedDialog&, ScriptedGrid&)>;
 
 // Two entries of one owner before a third, so that a moved or deleted entry must come
-// back at its place and not at the end; a row of an unknown owner (code 7) has no entry.
+// back at its place and not at the end; a row of an unknown owner (code 7, a damaged line
+// that opening reports) has no entry.
 const std::string kTable = tableOf({"ALPHA!4!1!1!1!0!0!", "BETA!4!1!0!0!0!0!", "GAMMA!4!0!1!0!0!0!",
                                     "DELTA!1!1!1!0!0!0!", "ODD!7!1!1!0!0!0!"});
 
@@ -233,6 +234,8 @@ TEST_F(History, ImportIsOneStepAndItsUndoBringsBackTheRowsBeforeIt) {
 }
 
 TEST_F(History, CancelAsksWhileChangesRemainOnceTheHistoryWasUsed) {
+    // Without the damaged ODD line, which is told in a message of its own.
+    const std::string kTable = tableOf({"ALPHA!4!1!1!1!0!0!", "BETA!4!1!0!0!0!0!"});
     // All undone: no question.
     EXPECT_EQ(run(kTable,
                   [&](ScriptedDialog& dialog) {

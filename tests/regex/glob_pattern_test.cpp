@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "regex/glob_pattern.h"
@@ -18,6 +19,9 @@ struct TranslationCase {
     std::string wildcard;
     std::optional<std::string> expression;
 };
+
+// gtest prints the case by its probe, not its bytes (which hold padding).
+void PrintTo(const TranslationCase& c, std::ostream* out) { *out << c.probe; }
 
 const TranslationCase kTranslationCases[] = {
     {"star", "FUNC_*", "^FUNC_.*$"},
@@ -46,6 +50,9 @@ struct MatchCase {
     std::string text;
     int expected;
 };
+
+// gtest prints the case by its probe, not its bytes (which hold padding).
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.probe; }
 
 const std::string kPathological = "*A*A*A*A*A*A*A*A*B";
 
@@ -94,6 +101,9 @@ struct FailedCase {
     std::string wildcard;
     std::string text;
 };
+
+// gtest prints the case by its probe, not its bytes (which hold padding).
+void PrintTo(const FailedCase& c, std::ostream* out) { *out << c.probe; }
 
 const FailedCase kFailedCases[] = {
     {"256 characters exceed the program", std::string(256, 'A'), std::string(256, 'A')},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ErrorCase {
     std::string pattern;
     const char* error;
 };
+
+// gtest prints the case by its probe, not its bytes (which hold padding).
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.probe; }
 
 const ErrorCase kErrorCases[] = {
     {"set never closed", "[abc", regex_error::kMissingBracket},
@@ -63,6 +67,9 @@ struct ProgramCase {
     const char* pattern;
     std::vector<std::uint8_t> program;
 };
+
+// gtest prints the case by its probe, not its bytes (which hold padding).
+void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.probe; }
 
 const ProgramCase kProgramCases[] = {
     {"character", "a", {2, 'a', 11, 0}},

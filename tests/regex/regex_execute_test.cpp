@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "regex/regex_engine.h"
 
 namespace {
@@ -10,6 +12,9 @@ struct ExecuteCase {
     const char* text;
     int expected;
 };
+
+// gtest prints the case by its probe, not its bytes (which hold padding).
+void PrintTo(const ExecuteCase& c, std::ostream* out) { *out << c.probe; }
 
 // Each row: compile `pattern` (it must compile), then execute it on `text`.
 const ExecuteCase kExecuteCases[] = {

@@ -6,10 +6,12 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <utility>
 
+#include "platform/framework/files/temporary_file.h"
 #include "platform/framework/files/windows_path.h"
+#include "platform/framework/files/write_target.h"
 
 namespace {
 
@@ -20,8 +22,6 @@ std::string directoryOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     return slash == 0 ? "/" : path.substr(0, slash);
 }
-
-std::string fileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // The permissions a newly created file gets: 0666 less the process's umask, read
 // without changing it (umask() would change it for every thread for a moment).
@@ -38,16 +38,11 @@ mode_t defaultFileMode() {
     return 0666 & ~static_cast<mode_t>(mask);
 }
 
-// A target that is a symbolic link is written through: the file it names is replaced,
-// and the link stays.
-std::string followLink(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return path;
-    std::string target = resolved;
-    std::free(resolved);
-    return target;
+// Gives the file the replaced target's owner and group. Only a privileged process may
+// give a file away; others may still set one of their own groups. What cannot be set
+// stays the writer's own, as for any file it creates.
+void keepOwnerAndGroup(int fd, uid_t owner, gid_t group) {
+    if (::fchown(fd, owner, group) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), group);
 }
 
 void syncDirectory(const std::string& directory) {
@@ -62,7 +57,7 @@ void syncDirectory(const std::string& directory) {
 }  // namespace
 
 SafeFileWriter::SafeFileWriter(std::string path, WriteFunction write)
-    : target_(followLink(ResolveWindowsPath(path))), write_(std::move(write)) {
+    : path_(ResolveWindowsPath(path)), write_(std::move(write)) {
     if (!write_) {
         write_ = [](int fd, const char* data, std::size_t size) { return ::write(fd, data, size); };
     }
@@ -73,27 +68,26 @@ SafeFileWriter::~SafeFileWriter() { discard(); }
 bool SafeFileWriter::open() {
     discard();
     failed_ = false;
+    error_.clear();
+    int resolved = resolveWriteTarget(path_, target_);
+    if (resolved == ELOOP) return fail("the symbolic links form a loop");
+    if (resolved != 0) return failWithErrno(resolved);
     struct stat info {};
-    if (::stat(target_.c_str(), &info) == 0) {
+    replacing_ = ::stat(target_.c_str(), &info) == 0;
+    if (replacing_) {
+        if (!S_ISREG(info.st_mode)) return fail("not a regular file");
         // A rename would replace even a read-only file, so the read-only check is ours.
-        if (!S_ISREG(info.st_mode) || (info.st_mode & S_IWUSR) == 0 ||
-            ::access(target_.c_str(), W_OK) != 0) {
-            failed_ = true;
-            return false;
-        }
+        if ((info.st_mode & S_IWUSR) == 0) return fail("the file is read-only");
+        if (::access(target_.c_str(), W_OK) != 0) return failWithErrno(errno);
         targetMode_ = info.st_mode & 07777;
+        targetOwner_ = info.st_uid;
+        targetGroup_ = info.st_gid;
     } else {
         targetMode_ = defaultFileMode();
     }
-    std::string pattern = directoryOf(target_) + "/." + fileNameOf(target_) + ".XXXXXX";
-    // mkstemp creates the file with O_CREAT | O_EXCL under a name of its own choosing.
-    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        failed_ = true;
-        return false;
-    }
-    fd_ = fd;
-    temporary_ = pattern;
+    removeStaleTemporaryFiles(target_);
+    fd_ = createLockedTemporaryFile(target_, temporary_);
+    if (fd_ < 0) return failWithErrno(errno);
     return true;
 }
 
@@ -103,21 +97,17 @@ bool SafeFileWriter::write(std::string_view bytes) {
         return false;
     }
     buffer_.append(bytes);
-    if (buffer_.size() < bufferLimit || flushBuffer()) return true;
-    discard();
-    return false;
+    return buffer_.size() < bufferLimit || flushBuffer();
 }
 
 bool SafeFileWriter::flushBuffer() {
     const char* data = buffer_.data();
     std::size_t remaining = buffer_.size();
     while (remaining > 0) {
+        errno = 0;
         ssize_t written = write_(fd_, data, remaining);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            failed_ = true;
-            return false;
-        }
+        if (written <= 0) return written < 0 ? failWithErrno(errno) : fail("nothing was written");
         data += written;
         remaining -= static_cast<std::size_t>(written);
     }
@@ -126,18 +116,20 @@ bool SafeFileWriter::flushBuffer() {
 }
 
 bool SafeFileWriter::commit() {
-    if (failed_ || fd_ < 0 || !flushBuffer() || ::fchmod(fd_, targetMode_) != 0 ||
-        ::fsync(fd_) != 0) {
+    if (failed_ || fd_ < 0) {
         discard();
         return false;
     }
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        discard();
-        return false;
-    }
+    if (!flushBuffer()) return false;
+    // Owner first: changing the owner clears the set-user-ID and set-group-ID bits.
+    if (replacing_) keepOwnerAndGroup(fd_, targetOwner_, targetGroup_);
+    if (::fchmod(fd_, targetMode_) != 0 || ::fsync(fd_) != 0) return failWithErrno(errno);
+    // Renamed with the lock still held, so that no other writer takes the file for a
+    // stale one meanwhile. fsync has reported any write-back failure already.
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return failWithErrno(errno);
     temporary_.clear();
+    ::close(fd_);
+    fd_ = -1;
     syncDirectory(directoryOf(target_));
     return true;
 }
@@ -149,4 +141,14 @@ void SafeFileWriter::discard() {
     temporary_.clear();
     buffer_.clear();
     failed_ = true;
+}
+
+bool SafeFileWriter::fail(const std::string& reason) {
+    discard();
+    error_ = path_ + ": " + reason;
+    return false;
+}
+
+bool SafeFileWriter::failWithErrno(int error) {
+    return fail(error != 0 ? std::strerror(error) : "the write failed");
 }

@@ -9,13 +9,19 @@
 
 // Writes one file so that the target is either replaced whole or left as it was. The
 // bytes go to a temporary file created exclusively, under a unique name, in the
-// target's directory; every write is checked; commit flushes the temporary file to
-// disk and renames it over the target. On any failure, and when the writer is
-// destroyed without a commit, the temporary file is removed and the target is left
-// untouched. A target that exists but is read-only (no owner write permission) is
-// refused. A replaced target keeps its permission bits; a new one gets the default
-// permissions of a created file. A target that is a symbolic link is written through:
-// the file it names is replaced and the link stays.
+// target's directory, and locked for as long as this writer writes it; every write is
+// checked; commit flushes the temporary file to disk and renames it over the target. On
+// any failure, and when the writer is destroyed without a commit, the temporary file is
+// removed and the target is left untouched. Opening also removes the temporary files of
+// the same target that earlier writers left behind when they were killed (those whose
+// lock can be taken), so crashed writes do not pile up.
+//
+// A target that exists but is read-only (no owner write permission) is refused. A
+// replaced target keeps its permission bits, and its owner and group as far as the
+// process may set them; a new one gets the default permissions of a created file. A
+// target that is a symbolic link is written through, also when it dangles: the file it
+// names is created or replaced and the link stays. A loop of links is refused. Another
+// hard link to a replaced file keeps the old content.
 class SafeFileWriter {
   public:
     // How bytes reach the temporary file: writes up to `size` bytes of `data` to `fd`
@@ -31,7 +37,8 @@ class SafeFileWriter {
     ~SafeFileWriter();
 
     // Checks that the target may be replaced and creates the temporary file. False when
-    // the target is read-only or a directory, or the temporary file cannot be created.
+    // the target is read-only or not a regular file, its links form a loop, or the
+    // temporary file cannot be created.
     bool open();
     // Adds `bytes` to the file. False once anything has failed; later writes and the
     // commit then fail too.
@@ -41,15 +48,25 @@ class SafeFileWriter {
     bool commit();
     // Removes the temporary file; the target stays as it was.
     void discard();
+    // Why open, write or commit failed: the path and the reason, as in
+    // "/work/zodID.txt: the symbolic links form a loop"; "" while nothing has failed.
+    const std::string& error() const { return error_; }
 
   private:
+    bool fail(const std::string& reason);
+    bool failWithErrno(int error);
     bool flushBuffer();
 
+    std::string path_;
     std::string target_;
     std::string temporary_;
     WriteFunction write_;
     std::string buffer_;
+    std::string error_;
     int fd_ = -1;
     bool failed_ = false;
+    bool replacing_ = false;
     mode_t targetMode_ = 0;
+    uid_t targetOwner_ = 0;
+    gid_t targetGroup_ = 0;
 };

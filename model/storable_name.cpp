@@ -1,0 +1,62 @@
+#include "model/storable_name.h"
+
+#include <algorithm>
+
+namespace {
+
+// Longer names would fill a message box; the start is enough to recognise them.
+constexpr std::size_t kShownNameLength = 40;
+
+bool isControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+void appendEscaped(std::string& text, char c) {
+    switch (c) {
+        case '\t':
+            text += "\\t";
+            return;
+        case '\n':
+            text += "\\n";
+            return;
+        case '\r':
+            text += "\\r";
+            return;
+        default:
+            break;
+    }
+    const char* const digits = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    text += "\\x";
+    text += digits[byte >> 4];
+    text += digits[byte & 0xF];
+}
+
+}  // namespace
+
+bool holdsControlByte(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), isControlByte);
+}
+
+bool isStorableName(std::string_view name) {
+    return !name.empty() && name.size() <= kMaxStorableNameLength &&
+           name.find('!') == std::string_view::npos && !holdsControlByte(name);
+}
+
+std::string quotedNameForMessage(std::string_view name) {
+    std::string text = "\"";
+    for (char c : name.substr(0, kShownNameLength)) {
+        if (isControlByte(c)) {
+            appendEscaped(text, c);
+        } else {
+            text += c;
+        }
+    }
+    if (name.size() > kShownNameLength) {
+        text += "...\" (" + std::to_string(name.size()) + " characters)";
+    } else {
+        text += '"';
+    }
+    return text;
+}
