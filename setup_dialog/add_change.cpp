@@ -14,7 +14,7 @@ AddChange::AddChange(PropFlowEntry* entry, ROWCOL row, ROWCOL col, CurrentCell p
 
 void AddChange::undo(PropertyFlowSetupDialog& dialog) {
     PropertyFlowGrid& grid = dialog.grid;
-    if (const ROWCOL row = grid.findRow(entry_->name, entry_->owner)) {
+    if (const ROWCOL row = RowLocator(grid).find(entry_->name, entry_->owner, row_)) {
         grid.RemoveRows(row, row);
         if (movesCurrentCell_) {
             if (previous_.exists && previous_.row <= grid.GetRowCount()) {

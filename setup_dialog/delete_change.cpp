@@ -35,7 +35,7 @@ void DeleteChange::undo(PropertyFlowSetupDialog& dialog) {
 
 void DeleteChange::redo(PropertyFlowSetupDialog& dialog) {
     PropertyFlowGrid& grid = dialog.grid;
-    const ROWCOL row = grid.findRow(cells_.name, cellNumber(cells_.owner));
+    const ROWCOL row = RowLocator(grid).find(cells_.name, cellNumber(cells_.owner), row_);
     if (row != 0) {
         grid.RemoveRows(row, row);
         grid.SetCurrentCell(row - 1, col_);

@@ -113,6 +113,19 @@ void PropertyFlowSetupDialog::OnPasteCommand() {
     ROWCOL nextNewRow = firstNewRow;
 
     std::vector<std::unique_ptr<TableChange>> parts;
+    // Updates change no row's place, so they are one change after the new rows.
+    std::vector<RowBoxes> updates;
+    // The rows of the entries, found once: those below the new rows move down.
+    RowLocator shownRows(grid);
+    shownRows.buildIndex();
+    const auto rowOf = [&](const PropFlowEntry& entry) -> ROWCOL {
+        const ROWCOL added = nextNewRow - firstNewRow;
+        for (ROWCOL row = firstNewRow; row < nextNewRow; ++row) {
+            if (grid.rowShows(row, entry.name, entry.owner)) return row;
+        }
+        const ROWCOL row = shownRows.find(entry.name, entry.owner, 0);
+        return row >= firstNewRow ? row + added : row;
+    };
     std::vector<std::string> refused;
     std::vector<std::string> truncated;
     for (const PastedRow& pasted : pastedRows) {
@@ -147,9 +160,10 @@ void PropertyFlowSetupDialog::OnPasteCommand() {
             continue;
         }
         if (flagsOf(trial) == flagsOf(*entry)) continue;
-        RowBoxes boxes{entry->name, entry->owner, entry, {}, {}, flagsOf(*entry), flagsOf(trial)};
+        RowBoxes boxes{entry->name, entry->owner, rowOf(*entry),   entry,
+                       {},          {},           flagsOf(*entry), flagsOf(trial)};
         setFlags(*entry, boxes.flagsAfter);
-        if (const ROWCOL shown = grid.findRow(entry->name, entry->owner)) {
+        if (const ROWCOL shown = boxes.row) {
             boxes.cellsBefore = grid.readRowCells(shown).boxes;
             boxes.cellsAfter = boxesOf(boxes.flagsAfter);
             if (!toolClicked) boxes.cellsAfter.transferEnabled = boxes.cellsBefore.transferEnabled;
@@ -160,10 +174,9 @@ void PropertyFlowSetupDialog::OnPasteCommand() {
             boxes.cellsBefore = boxesOf(boxes.flagsBefore);
             boxes.cellsAfter = boxesOf(boxes.flagsAfter);
         }
-        std::vector<RowBoxes> rows;
-        rows.push_back(std::move(boxes));
-        parts.push_back(std::make_unique<BoxChange>("paste", std::move(rows)));
+        updates.push_back(std::move(boxes));
     }
+    if (!updates.empty()) parts.push_back(std::make_unique<BoxChange>("paste", std::move(updates)));
     if (nextNewRow != firstNewRow) grid.renumberRows(firstNewRow);
     if (!parts.empty()) {
         recordChange(std::make_unique<CompoundChange>("paste", std::move(parts)));

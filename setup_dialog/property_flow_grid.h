@@ -39,6 +39,8 @@ class PropertyFlowGrid : public CGXGridWnd {
     // The first data row whose Name cell is `name` (byte for byte) and whose Owner cell
     // holds the code `owner`; 0 when no row shows them.
     ROWCOL findRow(std::string_view name, std::int32_t owner) const;
+    // Whether data row `row` shows `name` and the owner code `owner`.
+    bool rowShows(ROWCOL row, std::string_view name, std::int32_t owner) const;
     RowCells readRowCells(ROWCOL row) const;
     // Writes the values of the three boxes of `row` and the Transfer box's enabled state.
     void writeBoxCells(ROWCOL row, const BoxCells& boxes);

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/prop_flow_entry.h"
+#include "platform/grid/grid_peer.h"
+
+class PropertyFlowGrid;
 
 // What the changes of the history read from a row and write back to it.
 
@@ -41,3 +47,22 @@ inline void setFlags(PropFlowEntry& entry, const EntryFlags& flags) {
     entry.definedInVantrel = flags.vantrel;
     entry.transfer = flags.transfer;
 }
+
+// Finds the rows of a change's keys during one undo or redo, in which rows do not move:
+// first at the row where the key stood when the change was made, then through an index of
+// every row, made once at the first miss. So a change of many rows costs one walk over
+// the grid at most, also after an Apply or a sort moved its rows.
+class RowLocator {
+  public:
+    explicit RowLocator(const PropertyFlowGrid& grid) : grid_(grid) {}
+    // The first data row showing `name` and `owner`, as PropertyFlowGrid::findRow; 0
+    // when none does. `hint` (0: none) is where to look first.
+    ROWCOL find(std::string_view name, std::int32_t owner, ROWCOL hint);
+    // Indexes the rows now (find does at its first miss), for a caller that is about to
+    // move rows and accounts for the moves itself.
+    void buildIndex();
+
+  private:
+    const PropertyFlowGrid& grid_;
+    std::optional<std::unordered_map<std::string, ROWCOL>> index_;
+};

@@ -68,7 +68,7 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
 
 RowBoxes PropertyFlowSetupDialog::rowBoxesOf(ROWCOL row) const {
     const RowCells cells = grid.readRowCells(row);
-    RowBoxes boxes{cells.name, cellNumber(cells.owner), nullptr, cells.boxes, {}, {}, {}};
+    RowBoxes boxes{cells.name, cellNumber(cells.owner), row, nullptr, cells.boxes, {}, {}, {}};
     boxes.entry = findListedEntry(model, boxes.name, boxes.owner);
     if (boxes.entry != nullptr) boxes.flagsBefore = flagsOf(*boxes.entry);
     return boxes;

@@ -54,10 +54,11 @@ class OwnerChange : public TableChange {
 };
 
 // The boxes of one row and the flags of its entry (may be null) before and after a
-// change.
+// change; `row` is where the row stood then (0: not shown).
 struct RowBoxes {
     std::string name;
     std::int32_t owner = 0;
+    ROWCOL row = 0;
     PropFlowEntry* entry = nullptr;
     BoxCells cellsBefore;
     BoxCells cellsAfter;

@@ -89,6 +89,8 @@ const UndoCase kCases[] = {
          grid.click(2, 1);
          toolkit.putOnClipboard("NEW\tNet\t1\t1\t1\nBETA\tPin\t1\t1\t1\nFRESH\n");
          EXPECT_TRUE(dialog.pressKey('V', FCONTROL));
+         // BETA's row moved down by the new rows above it and shows the update.
+         EXPECT_EQ(shownRows(*grid.get()).at(3), (ShownRow{"4", "BETA", "4", "1", "1", "1", true}));
      }},
 };
 
