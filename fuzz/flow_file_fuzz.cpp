@@ -12,8 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     PropFlowModel model;
     model.initReservedNames();
-    model.readFlowText(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const DamagedLines damaged = model.readFlowText(text);
     std::string problem = flowModelProblem(model, size);
+    if (problem.empty()) problem = flowReportProblem(model, text, damaged);
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         std::abort();

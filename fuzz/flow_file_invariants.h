@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "model/prop_flow_model.h"
+#include "model/storable_name.h"
 
 // What any model read from property-flow text must satisfy, whatever the bytes were.
 // Answers the first broken rule, or "" when all hold.
@@ -39,5 +41,39 @@ inline std::string flowModelProblem(const PropFlowModel& model, std::size_t text
     if (loaded > model.transferEntries.count() + model.nonTransferEntries.count()) {
         return "more listed entries than loaded";
     }
+    return "";
+}
+
+// What the damaged-line report of `text` must satisfy, and that the table written from
+// `model` reads back whole: no line of it damaged, the same number of listed entries.
+// Answers the first broken rule, or "" when all hold.
+inline std::string flowReportProblem(const PropFlowModel& model, std::string_view text,
+                                     const DamagedLines& damaged) {
+    const std::size_t lines =
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (damaged.count() > lines) return "more damaged lines than lines";
+    if (damaged.first().size() > DamagedLines::kShownLines) return "too many line numbers kept";
+    for (std::size_t i = 0; i < damaged.first().size(); ++i) {
+        if (damaged.first()[i] < 1 || damaged.first()[i] > lines)
+            return "a line number outside the text";
+        if (i > 0 && damaged.first()[i] <= damaged.first()[i - 1])
+            return "line numbers out of order";
+    }
+    PropFlowModel again;
+    again.initReservedNames();
+    if (again.readFlowText(again.flowFileText()).count() != 0)
+        return "the empty table reads back damaged";
+    const std::string written = model.flowFileText();
+    if (again.readFlowText(written).count() != 0) return "a written line reads back damaged";
+    std::size_t listed = 0, relisted = 0;
+    for (const kclList* list :
+         {&model.pinEntries, &model.functionEntries, &model.compEntries, &model.netEntries}) {
+        for (kclObject* object : *list) listed += isStorableName(asEntry(object)->name) ? 1 : 0;
+    }
+    for (const kclList* list :
+         {&again.pinEntries, &again.functionEntries, &again.compEntries, &again.netEntries}) {
+        relisted += list->count();
+    }
+    if (listed != relisted) return "the written table reads back other entries";
     return "";
 }

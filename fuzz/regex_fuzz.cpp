@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,6 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GlobPattern wildcard(pattern);
     const int matched = wildcard.matches(text.c_str());
     if (wildcard.failed() && matched != 0) __builtin_trap();
+    // A wildcard is matched by one walk of the text; plain backtracking over its program
+    // must agree. Backtracking grows as the text's length to the number of stars, so it
+    // checks wildcards with few stars.
+    if (!wildcard.failed() && std::count(pattern.begin(), pattern.end(), '*') <= 3 &&
+        text.size() <= 64) {
+        RegexEngine plain;
+        plain.compile(globToRegex(pattern)->c_str());
+        if (plain.executeWithoutMemo(text.c_str()) != matched) __builtin_trap();
+    }
     // A wildcard without "*" and "?" matches exactly its own text.
     if (!wildcard.failed() && pattern.find_first_of("*?") == std::string::npos &&
         (matched != 0) != (pattern == text.c_str())) {

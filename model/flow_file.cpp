@@ -92,8 +92,7 @@ bool PropFlowModel::readFlowLine(std::string_view line) {
         char c = line[k + offset];
         return isDigit(c) && c != '0' ? 1 : 0;
     };
-    auto* entry = new (pool_) PropFlowEntry;
-    ownedEntries_.emplace_back(entry);
+    PropFlowEntry* entry = newEntry();
     entry->name = name;
     entry->owner = owner;
     entry->definedInDrafton = flag(3);

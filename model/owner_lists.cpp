@@ -24,11 +24,8 @@ PropFlowEntry* findListedEntry(const PropFlowModel& model, std::string_view name
 }
 
 void moveEntryToOwner(PropFlowModel& model, PropFlowEntry& entry, std::int32_t newOwner) {
-    kclList* newList = ownerList(model, newOwner);
-    if (newList == nullptr) return;
-    unlistEntry(model, entry);
-    entry.owner = newOwner;
-    newList->append(&entry);
+    if (ownerList(model, newOwner) == nullptr) return;
+    model.moveEntry(&entry, newOwner);
 }
 
 std::size_t ownerListPosition(const PropFlowModel& model, const PropFlowEntry& entry) {
@@ -37,12 +34,10 @@ std::size_t ownerListPosition(const PropFlowModel& model, const PropFlowEntry& e
 }
 
 void listEntryAt(PropFlowModel& model, PropFlowEntry& entry, std::size_t position) {
-    if (kclList* list = ownerList(model, entry.owner)) list->insertAt(position, &entry);
+    model.listEntryAt(&entry, position);
 }
 
-void unlistEntry(PropFlowModel& model, PropFlowEntry& entry) {
-    if (kclList* list = ownerList(model, entry.owner)) list->remove(&entry);
-}
+void unlistEntry(PropFlowModel& model, PropFlowEntry& entry) { model.unlistEntry(&entry); }
 
 std::string_view ownerWord(std::int32_t owner) {
     switch (owner) {

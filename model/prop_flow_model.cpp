@@ -25,7 +25,7 @@ const std::vector<std::string>* OwnerNameTables::forOwner(std::int32_t owner) co
     }
 }
 
-PropFlowModel::PropFlowModel(kclPool* pool) : pool_(pool) {}
+PropFlowModel::PropFlowModel() = default;
 
 PropFlowModel::~PropFlowModel() = default;
 
@@ -82,20 +82,88 @@ const kclList& PropFlowModel::listForOwner(std::int32_t owner) const {
     }
 }
 
-PropFlowEntry* PropFlowModel::findEntry(std::string_view name, std::int32_t owner) const {
-    const kclList& list = listForOwner(owner);
-    if (list.isEmpty()) return nullptr;
-    kclIterPtr walk(list.iterator());
-    for (; !walk->atEnd(); walk->next()) {
-        PropFlowEntry* entry = asEntry(walk->current());
-        if (equalsIgnoringAsciiCase(entry->name, name)) return entry;
+namespace {
+bool isOwnerCode(std::int32_t owner) {
+    return owner >= PropertyOwner::Comp && owner <= PropertyOwner::Pin;
+}
+}  // namespace
+
+EntryNameIndex& PropFlowModel::indexForOwner(std::int32_t owner) const {
+    const std::int32_t listed = isOwnerCode(owner) ? owner : PropertyOwner::Net;
+    ListIndex& index = indexes_[listed - PropertyOwner::Comp];
+    const kclList& list = listForOwner(listed);
+    if (index.listChanges != list.changeCount()) {
+        index.names.rebuild(list);
+        index.listChanges = list.changeCount();
     }
-    return nullptr;
+    return index.names;
+}
+
+void PropFlowModel::indexIsCurrent(std::int32_t owner) const {
+    const std::int32_t listed = isOwnerCode(owner) ? owner : PropertyOwner::Net;
+    indexes_[listed - PropertyOwner::Comp].listChanges = listForOwner(listed).changeCount();
+}
+
+PropFlowEntry* PropFlowModel::findEntry(std::string_view name, std::int32_t owner) const {
+    return indexForOwner(owner).find(name);
+}
+
+void PropFlowModel::listEntry(PropFlowEntry* entry) {
+    if (!isOwnerCode(entry->owner)) return;
+    EntryNameIndex& index = indexForOwner(entry->owner);
+    kclList& list = listForOwner(entry->owner);
+    list.append(entry);
+    index.insert(entry, list, true);
+    indexIsCurrent(entry->owner);
+}
+
+void PropFlowModel::listEntryAt(PropFlowEntry* entry, std::size_t position) {
+    if (!isOwnerCode(entry->owner)) return;
+    kclList& list = listForOwner(entry->owner);
+    if (position >= list.count()) {
+        listEntry(entry);
+        return;
+    }
+    // Which of two entries of one name comes first may change: the index is made again
+    // at the next lookup, as after any change the model did not make itself.
+    list.insertAt(position, entry);
+}
+
+bool PropFlowModel::unlistEntry(PropFlowEntry* entry) {
+    if (!isOwnerCode(entry->owner)) return false;
+    EntryNameIndex& index = indexForOwner(entry->owner);
+    kclList& list = listForOwner(entry->owner);
+    if (!list.remove(entry)) return false;
+    index.remove(entry, list);
+    indexIsCurrent(entry->owner);
+    return true;
+}
+
+void PropFlowModel::renameEntry(PropFlowEntry* entry, std::string_view name) {
+    if (!isOwnerCode(entry->owner)) {
+        entry->name = name;
+        return;
+    }
+    EntryNameIndex& index = indexForOwner(entry->owner);
+    const kclList& list = listForOwner(entry->owner);
+    const bool listed = index.holds(entry, list);
+    if (listed) index.remove(entry, list, true);
+    entry->name = name;
+    if (listed) index.insert(entry, list, false);
+}
+
+void PropFlowModel::moveEntry(PropFlowEntry* entry, std::int32_t owner) {
+    unlistEntry(entry);
+    entry->owner = owner;
+    listEntry(entry);
 }
 
 PropFlowEntry* PropFlowModel::newEntry() {
-    ownedEntries_.push_back(std::make_unique<PropFlowEntry>());
-    return ownedEntries_.back().get();
+    if (usedInLastBlock_ == kEntriesPerBlock) {
+        entryBlocks_.push_back(std::make_unique<PropFlowEntry[]>(kEntriesPerBlock));
+        usedInLastBlock_ = 0;
+    }
+    return &entryBlocks_.back()[usedInLastBlock_++];
 }
 
 PropFlowEntry* PropFlowModel::createEntry(std::string_view name, std::int32_t owner) {
@@ -103,7 +171,7 @@ PropFlowEntry* PropFlowModel::createEntry(std::string_view name, std::int32_t ow
     entry->name = name;
     bool known = owner >= PropertyOwner::Comp && owner <= PropertyOwner::Pin;
     entry->owner = known ? owner : PropertyOwner::Net;
-    listForOwner(entry->owner).append(entry);
+    listEntry(entry);
     return entry;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/entry_name_index.h"
 #include "model/flow_file_load.h"
 #include "model/import_report.h"
 #include "model/prop_flow_entry.h"
@@ -37,9 +38,8 @@ struct OwnerNameTables {
 // no later change updates them.
 class PropFlowModel : public kclObject {
   public:
-    // An empty model. Entries read from a file are allocated from `pool` (null: the
-    // ordinary allocator).
-    explicit PropFlowModel(kclPool* pool = nullptr);
+    // An empty model.
+    PropFlowModel();
     PropFlowModel(const PropFlowModel&) = delete;
     PropFlowModel& operator=(const PropFlowModel&) = delete;
     ~PropFlowModel() override;
@@ -60,6 +60,20 @@ class PropFlowModel : public kclObject {
     // A new entry with the construction values, owned by the model and listed nowhere;
     // the caller sets it up and lists it.
     PropFlowEntry* newEntry();
+    // Appends `entry` to the list of its owner; codes outside 1 to 4 list it nowhere.
+    void listEntry(PropFlowEntry* entry);
+    // Puts `entry` into the list of its owner so that it stands at `position` (count or
+    // more: last), where an undone Delete or owner move brings it back; codes outside 1
+    // to 4 list it nowhere.
+    void listEntryAt(PropFlowEntry* entry, std::size_t position);
+    // Takes `entry` out of the list of its owner; false when it was not listed there.
+    bool unlistEntry(PropFlowEntry* entry);
+    // Names `entry` `name`. Entries are renamed through the model only, so that
+    // findEntry keeps answering from its index.
+    void renameEntry(PropFlowEntry* entry, std::string_view name);
+    // Gives `entry` the owner `owner` (1 to 4) and moves it from its old owner's list, if
+    // it stood there, to the end of the new one's.
+    void moveEntry(PropFlowEntry* entry, std::int32_t owner);
     // Removes the owner's prefix ("COMP_" for 1 ...), matched case-sensitively, once,
     // from the front of `name`. Codes outside 1 to 4 change nothing.
     static void stripOwnerPrefix(std::string& name, std::int32_t owner);
@@ -140,11 +154,24 @@ class PropFlowModel : public kclObject {
                                SafeFileWriter::WriteFunction write);
     kclList& listForOwner(std::int32_t owner);
     const kclList& listForOwner(std::int32_t owner) const;
+    // The name index of the list of `owner` (the Net list's for other codes), rebuilt
+    // first when the list was changed by anyone but the model.
+    EntryNameIndex& indexForOwner(std::int32_t owner) const;
+    // Notes that the list of `owner` and its index agree again after a change.
+    void indexIsCurrent(std::int32_t owner) const;
     // Reads one piece of a line; false when it cannot be saved back as it stands.
     bool readFlowLine(std::string_view line);
 
-    kclPool* pool_;
-    // Owns every entry the model made. The lists never look at their elements when they
-    // are emptied, so the order in which the members go does not matter.
-    std::vector<std::unique_ptr<PropFlowEntry>> ownedEntries_;
+    struct ListIndex {
+        EntryNameIndex names;
+        std::uint64_t listChanges = ~std::uint64_t{0};  // the list's changeCount it matches
+    };
+    mutable ListIndex indexes_[4];  // Comp, Function, Net, Pin
+
+    // Every entry the model made, side by side in blocks, so that walks over the lists
+    // touch contiguous memory and the entries go with a few releases. An entry never
+    // moves, so the lists' references stay valid until the model is destroyed.
+    static constexpr std::size_t kEntriesPerBlock = 1024;
+    std::vector<std::unique_ptr<PropFlowEntry[]>> entryBlocks_;
+    std::size_t usedInLastBlock_ = kEntriesPerBlock;
 };

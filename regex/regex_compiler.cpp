@@ -52,7 +52,12 @@ const char* RegexEngine::compile(const char* pattern) {
     starredItemCount_ = 0;
     RegexCompiler compiler(*this);
     const char* error = compiler.run(reinterpret_cast<const signed char*>(pattern));
-    if (error != nullptr) program_[0] = 0;
+    if (error != nullptr) {
+        program_[0] = 0;
+        glob_.reset();
+    } else {
+        glob_ = GlobMatcher::fromProgram(program(), anchored_ != 0);
+    }
     return error;
 }
 

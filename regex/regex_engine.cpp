@@ -9,6 +9,9 @@ RegexEngine::RegexEngine()
       starredItemCount_(0),
       starOrder_{} {}
 
-int RegexEngine::execute(const char* text) { return search(text, !hasBackReference_); }
+int RegexEngine::execute(const char* text) {
+    if (text != nullptr && glob_) return glob_->matches(text) ? 1 : 0;
+    return search(text, !hasBackReference_);
+}
 
 int RegexEngine::executeWithoutMemo(const char* text) { return search(text, false); }

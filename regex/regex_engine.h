@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "regex/glob_matcher.h"
 #include "regex/regex_program.h"
 
 // The error texts that RegexEngine::compile answers. They are part of its interface.
@@ -35,12 +37,15 @@ class RegexEngine {
     // Searches the zero-terminated `text` with the current program. Answers 1 for a
     // match, 0 for none (also for a null text), and -1 when the program cannot be
     // evaluated: there is no program, or a back-reference names a group whose end was not
-    // yet recorded. A program without back-references is matched with a memo of tries
-    // that failed, so its time grows polynomially with the text's length.
+    // yet recorded. A program of characters, "." and ".*" only (a wildcard's) is matched
+    // by a GlobMatcher in one walk of the text; any other program without
+    // back-references by backtracking with a memo of tries that failed, so that its time
+    // grows polynomially with the text's length.
     int execute(const char* text);
 
-    // The same search by plain backtracking, without the memo: the same answers, in time
-    // that can grow exponentially. For comparison in tests and benchmarks.
+    // The same search by plain backtracking, without the memo or the wildcard walk: the
+    // same answers, in time that can grow exponentially. For comparison in tests and
+    // benchmarks.
     int executeWithoutMemo(const char* text);
 
     // Whether the current program holds a back-reference, and so is matched by plain
@@ -73,4 +78,13 @@ class RegexEngine {
     // One bit per (starred item, text position) whose try of the rest of the program
     // failed during the current execute; kept between calls so that its room is reused.
     std::vector<std::uint64_t> failedTries_;
+    // Per starred item, the last stretch of text positions whose tries all failed.
+    struct FailedStretch {
+        const char* from = nullptr;  // null: none yet
+        const char* to = nullptr;
+    };
+    std::vector<FailedStretch> failedStretches_;
+
+    // Made by compile when the program is a wildcard's.
+    std::optional<GlobMatcher> glob_;
 };

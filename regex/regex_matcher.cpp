@@ -8,15 +8,16 @@
 using namespace regex_program;
 
 // Walks one RegexEngine's program over one text. With the memo on, starred items
-// remember the text positions from which the rest of the program already failed. That
-// is sound only where no back-reference can see a capture: without back-references
-// the outcome of a try depends on nothing but its program and text positions.
+// remember the text positions from which the rest of the program already failed, for
+// all start positions of one search. That is sound only where no back-reference can see
+// a capture: without back-references the outcome of a try depends on nothing but its
+// program and text positions.
 //
-// Only the starred items between the first and the last one keep a memo. The first is
-// reached once per start position, so its tries never repeat within one start, and the
-// tries of the last meet no further star; repetition of work multiplies only through
-// the items in between. Programs with fewer than three starred items, which includes
-// the usual wildcards, thus never pay for the memo, and their search stays polynomial.
+// Each starred item remembers, besides one bit per try, the last stretch of text whose
+// tries all failed. Any visit whose run starts inside that stretch ends inside it too,
+// so it fails at once without walking its run; a visit starting before it only tries the
+// positions in front. An unanchored program with several starred items (".*.*X") thus
+// costs time linear in the text instead of cubic.
 class RegexMatcher {
   public:
     RegexMatcher(RegexEngine& engine, const char* text, bool useMemo)
@@ -34,15 +35,18 @@ class RegexMatcher {
         return static_cast<signed char>(program_[item + 1]) - 1;
     }
 
-    bool hasMemoRow(std::size_t item) const {
-        const std::size_t order = engine_.starOrder_[item];
-        return order > 0 && order + 1 < engine_.starredItemCount_;
-    }
-    std::size_t memoBit(std::size_t item, const char* position);
+    // Where the run of the starred `item` from `floor` ends (one past its last character).
+    // With `stopAt` inside the run, the scan stops there and answers it.
+    const char* runEnd(std::size_t item, const char* floor, const char* stopAt);
+    std::size_t nextItem(std::size_t item) const;
+    int memoTries(const char* floor, std::size_t item, std::size_t next);
+    void prepareMemo();
+    const char* textEnd();
 
     RegexEngine& engine_;
     const std::uint8_t (&program_)[kProgramArea];
     const char* text_;
+    const char* textEnd_ = nullptr;
     bool useMemo_;
     bool memoReady_ = false;
     std::size_t memoRowWidth_ = 0;
@@ -124,39 +128,69 @@ int RegexMatcher::advance(const char* position, std::size_t item) {
     }
 }
 
-// Takes the longest run of the item first, then ever shorter runs down to none.
-int RegexMatcher::starredItem(const char* position, std::size_t item) {
-    const char* const floor = position;
+// The item that follows the starred `item`.
+std::size_t RegexMatcher::nextItem(std::size_t item) const {
+    switch (program_[item] & ~kStarBit) {
+        case kCharacter:
+            return item + 2;
+        case kAny:
+            return item + 1;
+        default:
+            return item + setLength(item);
+    }
+}
+
+const char* RegexMatcher::runEnd(std::size_t item, const char* floor, const char* stopAt) {
     const std::uint8_t opcode = program_[item] & ~kStarBit;
-    const char* runEnd = position;
-    std::size_t next = item;
+    if (opcode == kAny) {
+        if (stopAt != nullptr) return stopAt;  // "." runs on to the end of the text
+        return useMemo_ ? textEnd() : floor + std::strlen(floor);
+    }
+    const char* end = floor;
     if (opcode == kCharacter) {
         const char c = static_cast<char>(program_[item + 1]);
-        while (*runEnd == c) ++runEnd;
-        next += 2;
-    } else if (opcode == kAny) {
-        runEnd += std::strlen(runEnd);
-        next += 1;
+        while (end != stopAt && *end == c) ++end;
     } else {
         const bool wanted = opcode == kSet;
-        while (inSet(item, *runEnd, wanted)) ++runEnd;
-        next += setLength(item);
+        while (end != stopAt && inSet(item, *end, wanted)) ++end;
     }
-    for (const char* tryAt = runEnd;; --tryAt) {
-        if (!useMemo_ || !hasMemoRow(item)) {
+    return end;
+}
+
+// Takes the longest run of the item first, then ever shorter runs down to none.
+int RegexMatcher::starredItem(const char* position, std::size_t item) {
+    const std::size_t next = nextItem(item);
+    if (useMemo_) return memoTries(position, item, next);
+    for (const char* tryAt = runEnd(item, position, nullptr);; --tryAt) {
+        if (const int result = advance(tryAt, next)) return result;
+        if (tryAt == position) return 0;
+    }
+}
+
+int RegexMatcher::memoTries(const char* floor, std::size_t item, std::size_t next) {
+    if (!memoReady_) prepareMemo();
+    const std::size_t order = engine_.starOrder_[item];
+    RegexEngine::FailedStretch& failed = engine_.failedStretches_[order];
+    if (failed.from != nullptr && failed.from <= floor && floor <= failed.to) return 0;
+    // A run that reaches the failed stretch ends where it ends, and only the positions in
+    // front of it are new.
+    const bool beforeFailed = failed.from != nullptr && floor < failed.from;
+    const char* end = runEnd(item, floor, beforeFailed ? failed.from : nullptr);
+    const bool joinsFailed = beforeFailed && end == failed.from;
+    const char* const top = joinsFailed ? failed.from - 1 : end;
+    const std::size_t row = order * memoRowWidth_;
+    for (const char* tryAt = top;; --tryAt) {
+        const std::size_t bit = row + static_cast<std::size_t>(tryAt - text_);
+        std::uint64_t& word = engine_.failedTries_[bit / 64];
+        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+        if ((word & mask) == 0) {
             if (const int result = advance(tryAt, next)) return result;
-        } else {
-            const std::size_t bit = memoBit(item, tryAt);
-            // The memo's room was set up before the first try, so `word` stays valid.
-            std::uint64_t& word = engine_.failedTries_[bit / 64];
-            const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
-            if ((word & mask) == 0) {
-                if (const int result = advance(tryAt, next)) return result;
-                word |= mask;
-            }
+            word |= mask;
         }
-        if (tryAt == floor) return 0;
+        if (tryAt == floor) break;
     }
+    failed = {floor, joinsFailed ? failed.to : end};
+    return 0;
 }
 
 // A run of repetitions of the captured text, longest first. An empty capture never
@@ -193,17 +227,19 @@ bool RegexMatcher::groupMatches(int group, const char* position) const {
     return false;
 }
 
-// The memo is set up when an item with a memo row is first reached, so that a text
-// rejected before costs nothing; its room grows only when a longer text needs it.
-std::size_t RegexMatcher::memoBit(std::size_t item, const char* position) {
-    if (!memoReady_) {
-        memoRowWidth_ = std::strlen(text_) + 1;
-        const std::size_t rows = engine_.starredItemCount_ - 2;
-        const std::size_t words = (rows * memoRowWidth_ + 63) / 64;
-        if (engine_.failedTries_.size() < words) engine_.failedTries_.resize(words);
-        std::fill_n(engine_.failedTries_.begin(), words, 0);
-        memoReady_ = true;
-    }
-    return (engine_.starOrder_[item] - 1u) * memoRowWidth_ +
-           static_cast<std::size_t>(position - text_);
+// The memo is set up when a starred item is first reached, so that a text rejected
+// before costs nothing; its room grows only when a longer text needs it.
+void RegexMatcher::prepareMemo() {
+    memoRowWidth_ = static_cast<std::size_t>(textEnd() - text_) + 1;
+    const std::size_t rows = engine_.starredItemCount_;
+    const std::size_t words = (rows * memoRowWidth_ + 63) / 64;
+    if (engine_.failedTries_.size() < words) engine_.failedTries_.resize(words);
+    std::fill_n(engine_.failedTries_.begin(), words, 0);
+    engine_.failedStretches_.assign(rows, RegexEngine::FailedStretch{});
+    memoReady_ = true;
+}
+
+const char* RegexMatcher::textEnd() {
+    if (textEnd_ == nullptr) textEnd_ = text_ + std::strlen(text_);
+    return textEnd_;
 }

@@ -23,7 +23,7 @@ void PropertyFlowSetupDialog::OnAddButton() {
     entry->definedInDrafton = 1;
     entry->definedInVantrel = 1;
     entry->transfer = 0;
-    model.pinEntries.append(entry);
+    model.listEntry(entry);
 
     const ROWCOL newRow = row >= PropertyFlowGrid::kFirstDataRow ? row + 1 : rowCount + 1;
     writeRow(*entry, newRow);

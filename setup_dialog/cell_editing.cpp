@@ -22,10 +22,7 @@ void warn(const std::string& text) { AfxMessageBox(text, kWarning); }
 }  // namespace
 
 void PropertyFlowGrid::setTransferEnabled(ROWCOL row, bool enabled) {
-    CGXStyle style = ReadStyle(row, kTransferColumn);
-    style.SetEnabled(enabled);
-    WriteStyle(CGXRange(row, kTransferColumn), style);
-    WriteInteger(CGXRange(row, kTransferColumn), 0);
+    WriteStyle(CGXRange(row, kTransferColumn), CGXStyle().SetEnabled(enabled).SetValue("0"));
 }
 
 bool PropertyFlowGrid::OnStartEditing(ROWCOL, ROWCOL) { return true; }
@@ -71,7 +68,7 @@ bool PropertyFlowGrid::endNameEdit(ROWCOL row, const std::string& old, const std
         // The grid refuses a duplicate's edit; the other refusals end it.
         return refusal != NameRefusal::Duplicate;
     }
-    if (entry != nullptr) entry->name = form.name;
+    if (entry != nullptr) owner->model.renameEntry(entry, form.name);
     // A name cut back to the old one changed nothing.
     if (form.name != old) {
         owner->recordChange(std::make_unique<RenameChange>(entry, ownerCode, old, form.name));

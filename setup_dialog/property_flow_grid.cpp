@@ -18,19 +18,14 @@ PropertyFlowSetupDialog* PropertyFlowGrid::dialog() const {
     return dynamic_cast<PropertyFlowSetupDialog*>(GetParent());
 }
 
-void PropertyFlowGrid::renumberRows(ROWCOL firstRow) {
-    if (firstRow < kFirstDataRow) {
-        firstRow = kFirstDataRow;
-    }
-    const ROWCOL lastRow = GetRowCount();
+void PropertyFlowGrid::renumberRows(ROWCOL) {
     SetPainting(false);
-    for (ROWCOL row = firstRow; row <= lastRow; ++row) {
-        WriteStyle(CGXRange(row, 0), CGXStyle()
-                                         .SetHorizontalAlignment(GridHorizontalAlignment::Left)
-                                         .SetVerticalAlignment(GridVerticalAlignment::Center)
-                                         .SetValueType(GridValueType::Number)
-                                         .SetValue(std::to_string(row - 1)));
-    }
+    // Column 0 follows the row index from the first data row on, so rows inserted,
+    // removed or sorted anywhere are numbered without a write per row below them.
+    NumberRows(kFirstDataRow, CGXStyle()
+                                  .SetHorizontalAlignment(GridHorizontalAlignment::Left)
+                                  .SetVerticalAlignment(GridVerticalAlignment::Center)
+                                  .SetValueType(GridValueType::Number));
     SetPainting(true);
     Redraw();
 }

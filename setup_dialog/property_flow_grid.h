@@ -22,9 +22,10 @@ class PropertyFlowGrid : public CGXGridWnd {
     static constexpr ROWCOL kVantrelColumn = 4;
     static constexpr ROWCOL kTransferColumn = 5;
 
-    // Writes the row numbers (row - 1) into column 0 of rows `firstRow` to the row count,
-    // with painting off, then switches painting on and redraws, also when no row is
-    // written. A `firstRow` of 0 or 1 counts as 2.
+    // Shows the row numbers (row - 1) in column 0 of every data row, with painting off,
+    // then switches painting on and redraws. Column 0 follows the row index (see
+    // CGXGridWnd::NumberRows), so the rows from `firstRow` on, the first that moved, are
+    // numbered like all others and no number is ever stale.
     void renumberRows(ROWCOL firstRow);
 
     // Enables or disables the Transfer box of `row` and unticks it. The entry is left

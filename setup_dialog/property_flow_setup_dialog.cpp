@@ -126,7 +126,7 @@ void PropertyFlowSetupDialog::fillGrid() {
         PropFlowEntry* blank = model.newEntry();
         blank->owner = PropertyOwner::Pin;
         blank->transfer = 0;
-        model.pinEntries.append(blank);
+        model.listEntry(blank);
         writeRow(*blank, row);
     }
     grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
@@ -134,24 +134,29 @@ void PropertyFlowSetupDialog::fillGrid() {
 
 void PropertyFlowSetupDialog::writeRow(const PropFlowEntry& entry, ROWCOL row) {
     grid.InsertRows(row, 1);
-    grid.WriteStyle(CGXRange(row, 1), CGXStyle()
-                                          .SetHorizontalAlignment(GridHorizontalAlignment::Left)
-                                          .SetVerticalAlignment(GridVerticalAlignment::Center)
-                                          .SetValueType(GridValueType::Text)
-                                          .SetValue(entry.name));
-    grid.WriteStyle(CGXRange(row, 2), CGXStyle()
-                                          .SetControl(GridControl::DropDownList)
-                                          .SetChoiceList(kOwnerChoices)
-                                          .SetValueType(GridValueType::Number)
-                                          .SetHorizontalAlignment(GridHorizontalAlignment::Center)
-                                          .SetValue(std::to_string(entry.owner)));
-    grid.WriteStyle(CGXRange(row, 3), checkBoxStyle());
-    grid.WriteInteger(CGXRange(row, 3), entry.definedInDrafton);
-    grid.WriteStyle(CGXRange(row, 4), checkBoxStyle());
-    grid.WriteInteger(CGXRange(row, 4), entry.definedInVantrel);
     const bool bothTools = entry.definedInDrafton != 0 && entry.definedInVantrel != 0;
-    grid.WriteStyle(CGXRange(row, 5), checkBoxStyle().SetEnabled(bothTools));
-    grid.WriteInteger(CGXRange(row, 5), entry.transfer);
+    // The values are written whatever the Transfer box's enabled flag.
+    grid.WriteRow(row, PropertyFlowGrid::kNameColumn, rowFormat(bothTools),
+                  {entry.name, std::to_string(entry.owner), std::to_string(entry.definedInDrafton),
+                   std::to_string(entry.definedInVantrel), std::to_string(entry.transfer)});
+}
+
+const GridRowFormat& PropertyFlowSetupDialog::rowFormat(bool transferEnabled) {
+    GridRowFormat& format = rowFormats_[transferEnabled ? 1 : 0];
+    if (format.formats.empty()) {
+        format = grid.MakeRowFormat({CGXStyle()
+                                         .SetHorizontalAlignment(GridHorizontalAlignment::Left)
+                                         .SetVerticalAlignment(GridVerticalAlignment::Center)
+                                         .SetValueType(GridValueType::Text),
+                                     CGXStyle()
+                                         .SetControl(GridControl::DropDownList)
+                                         .SetChoiceList(kOwnerChoices)
+                                         .SetValueType(GridValueType::Number)
+                                         .SetHorizontalAlignment(GridHorizontalAlignment::Center),
+                                     checkBoxStyle(), checkBoxStyle(),
+                                     checkBoxStyle().SetEnabled(transferEnabled)});
+    }
+    return format;
 }
 
 bool PropertyFlowSetupDialog::writeOrAsk(

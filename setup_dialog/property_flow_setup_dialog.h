@@ -127,4 +127,9 @@ class PropertyFlowSetupDialog : public CDialog {
     // when the user chose to stay.
     bool writeOrAsk(const std::string& path, bool mayReplace,
                     bool (PropFlowModel::*writer)(std::string, SafeFileWriter::WriteFunction));
+    // The formats of columns 1 to 5 of a row, with the Transfer box enabled or not; made
+    // once per dialog, so that a row costs the copies of its values only.
+    const GridRowFormat& rowFormat(bool transferEnabled);
+
+    GridRowFormat rowFormats_[2];  // Transfer disabled, enabled
 };

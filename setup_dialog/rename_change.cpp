@@ -11,7 +11,7 @@ void RenameChange::redo(PropertyFlowSetupDialog& dialog) { rename(dialog, oldNam
 
 void RenameChange::rename(PropertyFlowSetupDialog& dialog, const std::string& from,
                           const std::string& to) {
-    if (entry_ != nullptr) entry_->name = to;
+    if (entry_ != nullptr) dialog.model.renameEntry(entry_, to);
     const ROWCOL row = dialog.grid.findRow(from, owner_);
     if (row != 0) {
         dialog.grid.WriteStyle(CGXRange(row, PropertyFlowGrid::kNameColumn),

@@ -16,6 +16,9 @@ std::string controlText(const CWnd& dialog, int id) {
 }  // namespace
 
 void PropertyFlowSetupDialog::OnApplyButton() {
+    // The rows are rebuilt with painting off; renumberRows switches it on and has the grid
+    // redraw once.
+    grid.SetPainting(false);
     const ROWCOL rowCount = grid.GetRowCount();
     if (rowCount >= PropertyFlowGrid::kFirstDataRow) {
         grid.RemoveRows(PropertyFlowGrid::kFirstDataRow, rowCount);

@@ -30,6 +30,14 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
     grid.GetSelectedRows(rows);
     grid.GetSelectedCols(cols);
     const ROWCOL colCount = grid.GetColCount();
+    const CGXStyle box = CGXStyle()
+                             .SetControl(GridControl::CheckBox)
+                             .SetBackground(kWhite)
+                             .SetValue(value)
+                             .SetUserAttribute(userAttribute, value);
+    // Many boxes change at once: the grid redraws once at the end instead of per box.
+    const bool painting = grid.IsPainting();
+    grid.SetPainting(false);
     // The rows as they were before the command touched them, for Undo.
     std::map<ROWCOL, RowBoxes> touched;
     for (ROWCOL row : rows) {
@@ -46,14 +54,12 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
                 }
                 grid.setTransferEnabled(row, true);
             }
-            grid.WriteStyle(CGXRange(row, col), CGXStyle()
-                                                    .SetControl(GridControl::CheckBox)
-                                                    .SetBackground(kWhite)
-                                                    .SetValue(value)
-                                                    .SetUserAttribute(userAttribute, value));
+            grid.WriteStyle(CGXRange(row, col), box);
             if (PropFlowEntry* entry = state->second.entry) grid.applyBoxToEntry(row, col, *entry);
         }
     }
+    grid.SetPainting(painting);
+    grid.Redraw();
     std::vector<RowBoxes> changed;
     for (auto& [row, state] : touched) {
         state.cellsAfter = grid.readRowCells(row).boxes;

@@ -21,9 +21,12 @@ GridCellStore::GridCellStore() {
 
 void GridCellStore::Clear() {
     rows_.assign(1, Row{});
+    cells_.clear();
+    abandoned_ = 0;
     colCount_ = 0;
     widths_.assign(1, kDefaultWidth);
     covers_.clear();
+    numberedFrom_ = 0;
 }
 
 bool GridCellStore::SetRowCount(ROWCOL n) {
@@ -40,7 +43,10 @@ bool GridCellStore::SetColCount(ROWCOL n) {
     if (n > kMaxColCount) return false;
     if (n < colCount_) {
         for (Row& row : rows_) {
-            if (row.size() > n + 1) row.resize(n + 1);
+            if (row.size <= n + 1) continue;
+            for (std::uint32_t i = n + 1; i < row.size; ++i) cells_[row.first + i] = Cell{};
+            abandoned_ += row.size - (n + 1);
+            row.size = n + 1;
         }
         std::erase_if(covers_, [n](CGXRange& cover) {
             if (cover.left > n) return true;
@@ -64,7 +70,9 @@ bool GridCellStore::InsertRows(ROWCOL row, ROWCOL count) {
 
 bool GridCellStore::RemoveRows(ROWCOL first, ROWCOL last) {
     if (first < 1 || first > last || last > RowCount()) return false;
+    for (ROWCOL row = first; row <= last; ++row) Abandon(rows_[row]);
     rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
+    CompactIfWasteful();
     std::erase_if(covers_, [&](CGXRange& cover) {
         return !ShiftForRemovedRows(cover, first, last) || IsSingleCell(cover);
     });
@@ -74,8 +82,8 @@ bool GridCellStore::RemoveRows(ROWCOL first, ROWCOL last) {
 void GridCellStore::ReorderRows(ROWCOL first, const std::vector<std::size_t>& order) {
     std::vector<Row> moved;
     moved.reserve(order.size());
-    for (std::size_t from : order) moved.push_back(std::move(rows_[first + from]));
-    std::move(moved.begin(), moved.end(), rows_.begin() + first);
+    for (std::size_t from : order) moved.push_back(rows_[first + from]);
+    std::copy(moved.begin(), moved.end(), rows_.begin() + first);
 }
 
 bool GridCellStore::Cover(const CGXRange& given) {
@@ -106,31 +114,55 @@ const GridCellStore::Cell* GridCellStore::Find(ROWCOL row, ROWCOL col) const {
     if (!Contains(row, col)) return nullptr;
     Anchor(row, col);
     const Row& cells = rows_[row];
-    return col < cells.size() ? &cells[col] : nullptr;
+    return col < cells.size ? &cells_[cells.first + col] : nullptr;
 }
 
 GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
     Anchor(row, col);
     Row& cells = rows_[row];
-    if (col >= cells.size()) {
-        if (cells.empty()) cells.reserve(colCount_ + 1);
-        cells.resize(col + 1);
+    if (col >= cells.size) {
+        // A new run at the end, for every column: most rows are written whole.
+        const auto size = static_cast<std::uint32_t>(std::max<ROWCOL>(col, colCount_) + 1);
+        const auto first = static_cast<std::uint32_t>(cells_.size());
+        cells_.resize(cells_.size() + size);
+        for (std::uint32_t i = 0; i < cells.size; ++i) {
+            cells_[first + i] = std::move(cells_[cells.first + i]);
+        }
+        Abandon(cells);
+        cells = Row{first, size};
     }
-    return cells[col];
+    return cells_[cells.first + col];
 }
 
-const std::string& GridCellStore::Value(ROWCOL row, ROWCOL col) const {
+void GridCellStore::CompactIfWasteful() {
+    if (abandoned_ < 4096 || abandoned_ < cells_.size() / 2) return;
+    std::vector<Cell> kept;
+    kept.reserve(cells_.size() - abandoned_);
+    for (Row& row : rows_) {
+        const auto first = static_cast<std::uint32_t>(kept.size());
+        for (std::uint32_t i = 0; i < row.size; ++i)
+            kept.push_back(std::move(cells_[row.first + i]));
+        row.first = first;
+    }
+    cells_ = std::move(kept);
+    abandoned_ = 0;
+}
+
+std::string GridCellStore::Value(ROWCOL row, ROWCOL col) const {
+    if (IsNumbered(row, col)) return std::to_string(row - numberedFrom_ + 1);
     const Cell* cell = Find(row, col);
     return cell ? cell->value : kEmptyValue;
 }
 
 const CGXStyle& GridCellStore::Format(ROWCOL row, ROWCOL col) const {
+    if (IsNumbered(row, col)) return formats_[numberFormat_];
     const Cell* cell = Find(row, col);
     return formats_[cell ? cell->format : 0];
 }
 
 CGXStyle GridCellStore::Style(ROWCOL row, ROWCOL col) const {
     if (!Contains(row, col)) return CGXStyle{};
+    if (IsNumbered(row, col)) return CGXStyle(formats_[numberFormat_]).SetValue(Value(row, col));
     const Cell* cell = Find(row, col);
     if (!cell) return CGXStyle{}.SetValue(std::string());
     CGXStyle style = formats_[cell->format];
@@ -141,10 +173,14 @@ CGXStyle GridCellStore::Style(ROWCOL row, ROWCOL col) const {
 void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
     const CGXRange range = given.Normalized();
     if (!Contains(range.bottom, range.right)) return;
-    const CGXStyle givenFormat = style.WithoutValue();
-    const bool formatGiven = !(givenFormat == formats_[0]);
+    const bool formatGiven = !style.SameFormat(formats_[0]);
+    if (formatGiven && !style.SameFormat(lastGivenFormat_)) {
+        lastGivenFormat_ = style.WithoutValue();
+        lastComposed_.clear();
+    }
+    const CGXStyle& givenFormat = lastGivenFormat_;
     // Most ranges hold few distinct formats: remember what each became.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> composed;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& composed = lastComposed_;
     for (ROWCOL row = range.top; row <= range.bottom; ++row) {
         for (ROWCOL col = range.left; col <= range.right; ++col) {
             Cell& cell = Materialize(row, col);
@@ -155,7 +191,7 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
             if (known == composed.end()) {
                 CGXStyle format = formats_[cell.format];
                 format.ApplyFrom(givenFormat);
-                composed.emplace_back(cell.format, Intern(format));
+                composed.emplace_back(cell.format, InternFormat(format));
                 known = composed.end() - 1;
             }
             cell.format = known->second;
@@ -168,7 +204,23 @@ void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string value) {
     Materialize(row, col).value = std::move(value);
 }
 
-std::uint32_t GridCellStore::Intern(const CGXStyle& format) {
+void GridCellStore::WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std::uint32_t>& formats,
+                             std::vector<std::string> values) {
+    if (row > RowCount()) return;
+    const std::size_t count = std::min(formats.size(), values.size());
+    for (std::size_t i = 0; i < count && firstCol + i <= colCount_; ++i) {
+        Cell& cell = Materialize(row, static_cast<ROWCOL>(firstCol + i));
+        cell.format = formats[i];
+        cell.value = std::move(values[i]);
+    }
+}
+
+void GridCellStore::NumberRows(ROWCOL firstRow, const CGXStyle& style) {
+    numberedFrom_ = std::max<ROWCOL>(firstRow, 1);
+    numberFormat_ = InternFormat(style.WithoutValue());
+}
+
+std::uint32_t GridCellStore::InternFormat(const CGXStyle& format) {
     const std::size_t hash = format.Hash();
     auto [begin, end] = formatIndex_.equal_range(hash);
     for (auto it = begin; it != end; ++it) {

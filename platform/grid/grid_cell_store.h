@@ -10,15 +10,24 @@
 #include "platform/grid/grid_range.h"
 #include "platform/grid/grid_style.h"
 
+// The formats of a run of cells, made once by CGXGridWnd::MakeRowFormat and written to
+// many rows; only the grid that made it may use it.
+struct GridRowFormat {
+    std::vector<std::uint32_t> formats;
+};
+
 // The table behind a grid window, with no window and no notifications: rows of cells,
 // covers and column widths.
 //
-// Rows are kept in one vector of small row objects, so inserting or removing a row moves
-// only those objects, never the cells of other rows. A row holds cells only up to the
-// last column written. Each cell keeps its value and the number of a shared format (the
-// style without its value); equal formats are stored once, so a table of many rows with
-// the same few styles costs little more than its values. Formats are never dropped while
-// the store lives.
+// The cells of all rows live in one array; a row is a small reference to its run of
+// cells there, so inserting, removing or sorting rows moves only the references, and a
+// row costs no allocation of its own. A row holds cells only up to the last column
+// written (its run is made for all columns at the first write). The cells of removed
+// rows are left behind and the array is compacted once they outnumber the live ones.
+// Each cell keeps its value and the number of a shared format (the style without its
+// value); equal formats are stored once, so a table of many rows with the same few
+// styles costs little more than its values. Formats are never dropped while the store
+// lives.
 class GridCellStore {
   public:
     GridCellStore();
@@ -53,7 +62,7 @@ class GridCellStore {
 
     // Reads and writes of a covered cell reach the top-left cell of its cover. Cells
     // outside the table read as empty; writes to them are ignored.
-    const std::string& Value(ROWCOL row, ROWCOL col) const;
+    std::string Value(ROWCOL row, ROWCOL col) const;
     // The shared attributes of the cell, without its value.
     const CGXStyle& Format(ROWCOL row, ROWCOL col) const;
     // The format with the value (empty when none was written) of a cell in the table.
@@ -61,6 +70,20 @@ class GridCellStore {
     // Sets the attributes that `given` gives on every cell of the range (normalised).
     void Write(const CGXRange& range, const CGXStyle& given);
     void WriteValue(ROWCOL row, ROWCOL col, std::string value);
+
+    // The number of a shared format (a style without a value), for WriteRow.
+    std::uint32_t InternFormat(const CGXStyle& format);
+    // Cells firstCol, firstCol + 1, ... of `row` take the formats (numbers from
+    // InternFormat) and values in turn, replacing what they held; a row that is not in
+    // the table, or columns beyond the last, are left alone.
+    void WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std::uint32_t>& formats,
+                  std::vector<std::string> values);
+
+    // From now on, the cells of column 0 from `firstRow` on read as their row's number
+    // counted from 1 at `firstRow`, in decimal, with the format of `style` (its value is
+    // ignored); they follow the rows as rows are inserted, removed or sorted, so nothing
+    // is written per row. Writes to them are kept but hidden. Clear ends it.
+    void NumberRows(ROWCOL firstRow, const CGXStyle& style);
 
     bool SetWidth(ROWCOL first, ROWCOL last, int pixels);
     // 0 outside the table.
@@ -76,18 +99,36 @@ class GridCellStore {
         std::string value;
         std::uint32_t format = 0;
     };
-    using Row = std::vector<Cell>;
+    // A row's run of cells in cells_: `size` cells from `first`, all in use.
+    struct Row {
+        std::uint32_t first = 0;
+        std::uint32_t size = 0;
+    };
 
     // The cell that holds the content of (row, col): the top-left cell of its cover.
     void Anchor(ROWCOL& row, ROWCOL& col) const;
     const Cell* Find(ROWCOL row, ROWCOL col) const;
     Cell& Materialize(ROWCOL row, ROWCOL col);
-    std::uint32_t Intern(const CGXStyle& format);
+    // Counts the cells of `row` as left behind.
+    void Abandon(const Row& row) { abandoned_ += row.size; }
+    // Rewrites cells_ with the cells of the rows in use only, once enough were left.
+    void CompactIfWasteful();
+    bool IsNumbered(ROWCOL row, ROWCOL col) const {
+        return numberedFrom_ != 0 && col == 0 && row >= numberedFrom_ && row <= RowCount();
+    }
 
     std::vector<Row> rows_;
+    std::vector<Cell> cells_;
+    std::size_t abandoned_ = 0;  // cells of cells_ that no row refers to
     ROWCOL colCount_ = 0;
     std::vector<int> widths_;
     std::vector<CGXRange> covers_;
     std::vector<CGXStyle> formats_;
     std::unordered_multimap<std::size_t, std::uint32_t> formatIndex_;
+    // What the last writes of one format made of each cell format they met: the same
+    // style is usually written to many cells one by one (check boxes, selections).
+    CGXStyle lastGivenFormat_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> lastComposed_;
+    ROWCOL numberedFrom_ = 0;  // 0: column 0 holds what was written
+    std::uint32_t numberFormat_ = 0;
 };

@@ -117,6 +117,14 @@ CGXStyle CGXStyle::WithoutValue() const {
     return format;
 }
 
+bool CGXStyle::SameFormat(const CGXStyle& other) const {
+    return valueType_ == other.valueType_ && control_ == other.control_ &&
+           choiceList_ == other.choiceList_ && horizontalAlignment_ == other.horizontalAlignment_ &&
+           verticalAlignment_ == other.verticalAlignment_ && background_ == other.background_ &&
+           enabled_ == other.enabled_ && borders_ == other.borders_ &&
+           userAttributes_ == other.userAttributes_;
+}
+
 std::size_t CGXStyle::Hash() const {
     std::size_t seed = 0;
     MixOptional(seed, value_);

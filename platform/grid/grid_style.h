@@ -101,6 +101,8 @@ class CGXStyle {
     void ApplyFrom(const CGXStyle& given);
     // This style without its value: the part that cells can share.
     CGXStyle WithoutValue() const;
+    // Whether this style and `other` give the same attributes, their values aside.
+    bool SameFormat(const CGXStyle& other) const;
     std::size_t Hash() const;
 
     friend bool operator==(const CGXStyle&, const CGXStyle&) = default;

@@ -184,6 +184,38 @@ bool CGXGridWnd::WriteInteger(const CGXRange& range, long number) {
     return WriteStyle(range, CGXStyle().SetValue(std::to_string(number)));
 }
 
+GridRowFormat CGXGridWnd::MakeRowFormat(const std::vector<CGXStyle>& styles) {
+    GridRowFormat made;
+    for (const CGXStyle& style : styles)
+        made.formats.push_back(cells_.InternFormat(style.WithoutValue()));
+    return made;
+}
+
+bool CGXGridWnd::WriteRow(ROWCOL row, ROWCOL firstCol, const GridRowFormat& format,
+                          std::vector<std::string> values) {
+    if (format.formats.empty() || !ContainsCell(row, firstCol)) return false;
+    const ROWCOL lastCol = std::min<ROWCOL>(
+        cells_.ColCount(), firstCol + static_cast<ROWCOL>(format.formats.size()) - 1);
+    const bool editedHere = editEnding_ && editor_.open && editor_.row == row &&
+                            editor_.col >= firstCol && editor_.col <= lastCol &&
+                            editor_.col - firstCol < values.size();
+    std::string editedText = editedHere ? values[editor_.col - firstCol] : std::string();
+    cells_.WriteRow(row, firstCol, format.formats, std::move(values));
+    if (editedHere) {
+        // As with WriteStyle: a write to the cell being ended becomes the editor's text.
+        editor_.text = std::move(editedText);
+        TellEditorTextChanged();
+    }
+    TellCellsChanged(CGXRange(row, firstCol, row, lastCol));
+    return true;
+}
+
+void CGXGridWnd::NumberRows(ROWCOL firstRow, const CGXStyle& style) {
+    cells_.NumberRows(firstRow, style);
+    if (firstRow <= cells_.RowCount())
+        TellCellsChanged(CGXRange(firstRow, 0, cells_.RowCount(), 0));
+}
+
 std::string CGXGridWnd::ReadValue(ROWCOL row, ROWCOL col) const { return cells_.Value(row, col); }
 
 CGXStyle CGXGridWnd::ReadStyle(ROWCOL row, ROWCOL col) const { return cells_.Style(row, col); }
@@ -193,11 +225,11 @@ bool CGXGridWnd::SortRows(ROWCOL col) {
     const ROWCOL first = GetFirstDataRow();
     const ROWCOL last = cells_.RowCount();
     if (first >= last) return true;  // fewer than two data rows: nothing moves
-    std::vector<std::string_view> values;
-    values.reserve(last - first + 1);
-    for (ROWCOL row = first; row <= last; ++row) values.push_back(cells_.Value(row, col));
+    std::vector<std::string> texts;
+    texts.reserve(last - first + 1);
+    for (ROWCOL row = first; row <= last; ++row) texts.push_back(cells_.Value(row, col));
+    const std::vector<std::string_view> values(texts.begin(), texts.end());
     const std::vector<std::size_t> order = AscendingGridOrder(values);
-    values.clear();  // they point into the rows that are about to move
     cells_.ReorderRows(first, order);
     // The current cell and an open editor stay with their rows.
     std::vector<ROWCOL> newPlace(order.size());

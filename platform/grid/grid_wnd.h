@@ -89,6 +89,19 @@ class CGXGridWnd : public CWnd {
     bool WriteStyle(const CGXRange& range, const CGXStyle& style);
     // The value of every cell of the range becomes `number` in decimal.
     bool WriteInteger(const CGXRange& range, long number);
+    // The formats of `styles` (their values ignored), for writing whole rows with
+    // WriteRow.
+    GridRowFormat MakeRowFormat(const std::vector<CGXStyle>& styles);
+    // Cells firstCol, firstCol + 1, ... of `row` take the formats of `format` and
+    // `values` in turn, replacing their attributes: on a row just inserted, the same as
+    // writing each style with its value, at the cost of copying the values only.
+    bool WriteRow(ROWCOL row, ROWCOL firstCol, const GridRowFormat& format,
+                  std::vector<std::string> values);
+    // From now on column 0 shows the number of each row from `firstRow` on (1 at
+    // `firstRow`) with the attributes of `style`, following the rows as they are
+    // inserted, removed or sorted; nothing is written per row. Tells the peer like a write
+    // of the column.
+    void NumberRows(ROWCOL firstRow, const CGXStyle& style);
     // The cell's value as text; empty outside the grid.
     std::string ReadValue(ROWCOL row, ROWCOL col) const;
     // Every attribute written to the cell, its value included; empty outside the grid.

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -11,11 +12,15 @@
 class kclList;
 
 // A walk over a kclList from its first element to its last. Made by kclList::iterator;
-// the caller owns it (kclIterPtr releases it at the end of a scope). Removing from the
-// list the element the walk stands on ends the validity of the walk; removing any other
-// element does not.
+// the caller owns it (kclIterPtr releases it at the end of a scope) and releases it
+// before the list goes. Removing from the list the element the walk stands on ends the
+// validity of the walk; removing any other element does not.
 class kclIter {
   public:
+    ~kclIter();
+    kclIter(const kclIter&) = delete;
+    kclIter& operator=(const kclIter&) = delete;
+
     bool atEnd() const;
     // The element the walk stands on; only while !atEnd().
     kclObject* current() const;
@@ -24,10 +29,11 @@ class kclIter {
 
   private:
     friend class kclList;
-    using Position = std::list<kclObject*>::const_iterator;
-    kclIter(Position position, Position end) : position_(position), end_(end) {}
-    Position position_;
-    Position end_;
+    explicit kclIter(const kclList& list);
+    void skipRemoved();
+
+    const kclList& list_;
+    std::size_t slot_ = 0;
 };
 
 // Owning holder of a kclIter: releases it when the holder goes out of scope.
@@ -44,12 +50,51 @@ class kclIterPtr {
 
 // An ordered list of references to kclObjects. The list never owns, copies or destroys
 // its elements: removing an element only unlinks it. Insertion order is kept; the same
-// object may be listed more than once. Appending and counting take constant time; the
-// first removal by identity indexes the list once, and every removal after it takes
-// constant time on average.
+// object may be listed more than once.
+//
+// The references stand in one array, so that a walk reads them in order from contiguous
+// memory. A removed element leaves an empty place, which walks step over; the places
+// are closed up once they outnumber the elements and no kclIter walks the list.
+// Appending and counting take constant time. A removal looks for its element from the
+// front; a list that has many elements removed is indexed once, after which removals
+// take constant time on average.
 class kclList {
   public:
-    using const_iterator = std::list<kclObject*>::const_iterator;
+    // Walks the elements first to last (range-for). Valid until the next change of the
+    // list.
+    class const_iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = kclObject*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = kclObject* const*;
+        using reference = kclObject* const&;
+
+        const_iterator() = default;
+        reference operator*() const { return *slot_; }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        const_iterator& operator++() {
+            ++slot_;
+            skipRemoved();
+            return *this;
+        }
+        friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+      private:
+        friend class kclList;
+        const_iterator(kclObject* const* slot, kclObject* const* end) : slot_(slot), end_(end) {
+            skipRemoved();
+        }
+        void skipRemoved() {
+            while (slot_ != end_ && *slot_ == nullptr) ++slot_;
+        }
+        kclObject* const* slot_ = nullptr;
+        kclObject* const* end_ = nullptr;
+    };
 
     kclList() = default;
     kclList(const kclList&) = delete;
@@ -62,7 +107,8 @@ class kclList {
     // Unlinks the first occurrence of `object`; answers false when it is not listed.
     bool remove(const kclObject* object);
     // Links `object` in so that it stands at `position` (0 first; count() or more: last).
-    // A null object is ignored. Takes time in proportion to `position`.
+    // A null object is ignored. Takes time in proportion to the list's length; walks of
+    // the list (kclIter) must not be under way.
     void insertAt(std::size_t position, kclObject* object);
     // Where the first occurrence of `object` stands (0 first), or npos when it is not
     // listed. Takes time in proportion to that place.
@@ -70,22 +116,36 @@ class kclList {
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     // Unlinks every element without destroying any.
     void removeAll();
-    std::size_t count() const { return elements_.size(); }
-    bool isEmpty() const { return elements_.empty(); }
+    std::size_t count() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
+    // Grows with every append and removal, so that a holder of data derived from the
+    // list can tell that it changed since.
+    std::uint64_t changeCount() const { return changes_; }
     // A new walk from the first element; the caller owns it (hold it in a kclIterPtr).
     kclIter* iterator() const;
 
-    // Range-for support, first to last.
-    const_iterator begin() const { return elements_.begin(); }
-    const_iterator end() const { return elements_.end(); }
+    const_iterator begin() const {
+        return const_iterator(slots_.data(), slots_.data() + slots_.size());
+    }
+    const_iterator end() const {
+        return const_iterator(slots_.data() + slots_.size(), slots_.data() + slots_.size());
+    }
 
   private:
-    void buildIndex();
+    friend class kclIter;
 
-    std::list<kclObject*> elements_;
-    // Where each listed object stands, occurrences in list order, so that removal by
-    // identity needs no walk. Made by the first removal: most lists (a table being
-    // loaded) never have an element removed and so never pay for it.
-    std::unordered_map<const kclObject*, std::vector<std::list<kclObject*>::iterator>> positions_;
+    // The place of the first occurrence of `object`, or npos.
+    std::size_t find(const kclObject* object);
+    void buildIndex();
+    void closeUpIfSparse();
+
+    std::vector<kclObject*> slots_;  // null: the place of a removed element
+    std::size_t count_ = 0;
+    std::uint64_t changes_ = 0;
+    mutable std::size_t walks_ = 0;  // kclIters alive on this list
+    // Where each listed object stands, occurrences ascending. Made once the list has had
+    // enough removals that looking from the front would cost more.
+    std::unordered_map<const kclObject*, std::vector<std::size_t>> positions_;
     bool indexed_ = false;
+    std::size_t unindexedRemovals_ = 0;
 };

@@ -146,3 +146,90 @@ TEST_F(GridRowsTest, ColumnWidths) {
 }
 
 }  // namespace
+
+namespace {
+
+// Column 0 numbered from row 2 on, as the property grid numbers its data rows.
+class GridNumberedRowsTest : public GridRowsTest {
+  protected:
+    void SetUp() override {
+        GridRowsTest::SetUp();
+        grid.NumberRows(2, CGXStyle().SetValueType(GridValueType::Number).SetValue("ignored"));
+    }
+    std::vector<std::string> Numbers() const {
+        std::vector<std::string> numbers;
+        for (ROWCOL row = 1; row <= grid.GetRowCount(); ++row) {
+            numbers.push_back(grid.ReadValue(row, 0));
+        }
+        return numbers;
+    }
+};
+
+TEST_F(GridNumberedRowsTest, NumbersFollowTheRowIndexThroughEveryChange) {
+    EXPECT_EQ(Numbers(), (std::vector<std::string>{"", "1", "2", "3"})) << "row 1 is no data row";
+    grid.InsertRows(2, 2);
+    EXPECT_EQ(Numbers(), (std::vector<std::string>{"", "1", "2", "3", "4", "5"}));
+    grid.RemoveRows(2, 4);
+    EXPECT_EQ(Numbers(), (std::vector<std::string>{"", "1", "2"}));
+    grid.WriteStyle(CGXRange(2, 0), CGXStyle().SetValue("written"));
+    EXPECT_EQ(grid.ReadValue(2, 0), "1") << "a write to a numbered cell stays hidden";
+    grid.WriteStyle(CGXRange(2, 1), CGXStyle().SetValue("Z"));
+    ASSERT_TRUE(grid.SortRows(1));
+    EXPECT_EQ(Numbers(), (std::vector<std::string>{"", "1", "2"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"CC", "ZB"})) << "the rows moved, not the numbers";
+
+    const CGXStyle numbered = grid.ReadStyle(3, 0);
+    EXPECT_EQ(numbered.GetValue(), "2");
+    EXPECT_EQ(numbered.GetValueType(), GridValueType::Number);
+    EXPECT_EQ(grid.ReadValue(4, 0), "") << "no number beyond the last row";
+}
+
+TEST_F(GridRowsTest, WriteRowGivesWhatWritingEachStyleGives) {
+    const std::vector<CGXStyle> styles = {
+        CGXStyle().SetHorizontalAlignment(GridHorizontalAlignment::Left),
+        CGXStyle().SetControl(GridControl::DropDownList).SetChoiceList("A\nB\n"),
+        CGXStyle().SetControl(GridControl::CheckBox).SetEnabled(false)};
+    const std::vector<std::string> values = {"NAME", "2", "1"};
+    const GridRowFormat format = grid.MakeRowFormat(styles);
+    grid.InsertRows(2, 2);
+    ASSERT_TRUE(grid.WriteRow(2, 1, format, values));
+    for (ROWCOL col = 1; col <= 3; ++col) {
+        CGXStyle style = styles[col - 1];
+        grid.WriteStyle(CGXRange(3, col), style.SetValue(values[col - 1]));
+    }
+    for (ROWCOL col = 1; col <= 3; ++col) {
+        EXPECT_EQ(grid.ReadStyle(2, col), grid.ReadStyle(3, col)) << "column " << col;
+    }
+    EXPECT_FALSE(grid.WriteRow(99, 1, format, values)) << "no such row";
+}
+
+}  // namespace
+
+namespace {
+
+// The cells of removed rows are reclaimed once they outnumber the others; the rows that
+// stay keep their values and styles through it, and through widening the grid.
+TEST(GridCellStoreTest, RowsKeepTheirCellsWhileRemovedRowsAreReclaimed) {
+    GridCellStore store;
+    store.SetColCount(2);
+    store.SetRowCount(6000);
+    for (ROWCOL row = 1; row <= 6000; ++row) {
+        store.Write(CGXRange(row, 1), CGXStyle().SetValue(std::to_string(row)));
+        store.Write(CGXRange(row, 2), CGXStyle().SetEnabled(row % 2 == 0).SetValue("x"));
+    }
+    for (int row = 5999; row >= 1; row -= 2) {  // the odd rows
+        store.RemoveRows(static_cast<ROWCOL>(row), static_cast<ROWCOL>(row));
+    }
+    store.SetColCount(3);
+    store.Write(CGXRange(1, 3), CGXStyle().SetValue("wide"));
+    ASSERT_EQ(store.RowCount(), 3000u);
+    for (ROWCOL row = 1; row <= 3000; ++row) {
+        ASSERT_EQ(store.Value(row, 1), std::to_string(2 * row));
+        ASSERT_TRUE(store.Format(row, 2).GetEnabled());
+        ASSERT_EQ(store.Value(row, 2), "x");
+    }
+    EXPECT_EQ(store.Value(1, 3), "wide");
+    EXPECT_EQ(store.Value(2, 3), "");
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/kcl/kcl_lib.h"
@@ -143,6 +146,51 @@ TEST_F(KclListTest, LargeListsRemoveEveryElementInAnyOrder) {
     EXPECT_EQ(static_cast<Tracked*>(*list.begin())->id, 0);
     for (int i = 0; i < size; i += 2) ASSERT_TRUE(list.remove(&elements[i]));
     EXPECT_TRUE(list.isEmpty());
+}
+
+// Random appends (duplicates among them) and removals, held against a plain list: the
+// order, the count and which occurrence goes must agree through the index and the
+// closing up of removed places.
+TEST_F(KclListTest, AgreesWithAPlainListThroughRandomChanges) {
+    std::vector<Tracked> elements;
+    elements.reserve(300);
+    for (int i = 0; i < 300; ++i) elements.emplace_back(i);
+    std::mt19937 random(11);
+    kclList list;
+    std::list<int> expected;
+    for (int step = 0; step < 20000; ++step) {
+        Tracked& some = elements[random() % elements.size()];
+        if (random() % 5 < 3) {
+            list.append(&some);
+            expected.push_back(some.id);
+        } else {
+            const auto found = std::find(expected.begin(), expected.end(), some.id);
+            ASSERT_EQ(list.remove(&some), found != expected.end()) << "step " << step;
+            if (found != expected.end()) expected.erase(found);
+        }
+        ASSERT_EQ(list.count(), expected.size());
+        if (step % 97 == 0) {
+            ASSERT_EQ(idsOf(list), std::vector<int>(expected.begin(), expected.end()))
+                << "step " << step;
+        }
+    }
+}
+
+TEST_F(KclListTest, AWalkSurvivesManyRemovalsBehindAndAheadOfIt) {
+    std::vector<Tracked> elements;
+    elements.reserve(1000);
+    for (int i = 0; i < 1000; ++i) elements.emplace_back(i);
+    kclList list;
+    for (Tracked& t : elements) list.append(&t);
+    kclIterPtr walk(list.iterator());
+    for (int i = 0; i < 500; ++i) walk->next();
+    // Far more removed places than elements: a list without a walk would close them up.
+    for (int i = 0; i < 1000; ++i) {
+        if (i != 500 && i % 100 != 0) list.remove(&elements[i]);
+    }
+    std::vector<int> seen;
+    for (; !walk->atEnd(); walk->next()) seen.push_back(static_cast<Tracked*>(walk->current())->id);
+    EXPECT_EQ(seen, (std::vector<int>{500, 600, 700, 800, 900}));
 }
 
 TEST(KclObjectTest, PoolAwareAllocationIsReleasedByPlainDelete) {

@@ -15,8 +15,9 @@ TEST(FlowFileCorpusTest, EverySeedReadsIntoASoundModel) {
         std::string text = TempDirectory::read(seed.path().string());
         PropFlowModel model;
         model.initReservedNames();
-        model.readFlowText(text);
+        const DamagedLines damaged = model.readFlowText(text);
         EXPECT_EQ(flowModelProblem(model, text.size()), "") << seed.path();
+        EXPECT_EQ(flowReportProblem(model, text, damaged), "") << seed.path();
         ++seeds;
     }
     EXPECT_GT(seeds, 0u) << "the corpus is missing";

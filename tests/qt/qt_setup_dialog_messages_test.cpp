@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <string>
 
 #include "platform/framework/win_app.h"
 #include "platform/toolkit/qt/qt_toolkit.h"
+#include "qt_test_support.h"
 #include "tests/plugin/module_session.h"
 
 // The module's Property Flow Setup dialog on the Qt toolkit, offscreen, where the user
@@ -16,28 +15,8 @@
 
 namespace {
 
-// Runs `answer` on the next visible modal window other than `below`.
-void whenModalOpens(QWidget* below, std::function<void(QWidget&)> answer) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, below, answer = std::move(answer)] {
-        QWidget* top = QApplication::activeModalWidget();
-        if (top == nullptr || top == below || !top->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        answer(*top);
-    });
-    poll->start(10);
-}
-
-void click(QWidget& window, const QString& text) {
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (button->text().remove(QLatin1Char('&')) == text && button->isVisible()) {
-            button->click();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString();
-}
+using qt_test::clickButton;
+using qt_test::whenModalOpens;
 
 TEST(QtSetupDialogMessages, ADamagedTableIsToldInOneWarningBeforeTheDialogIsUsed) {
     CWinApp application("Qt Module Test Host");
@@ -56,11 +35,11 @@ TEST(QtSetupDialogMessages, ADamagedTableIsToldInOneWarningBeforeTheDialogIsUsed
         warning = box->text();
         icon = box->icon();
         QWidget* closed = box;
-        click(*box, "OK");
+        EXPECT_TRUE(clickButton(*box, "OK"));
         whenModalOpens(closed, [&](QWidget& dialog) {
             dialogSeen = qobject_cast<QMessageBox*>(&dialog) == nullptr;
             EXPECT_EQ(dialog.windowTitle(), "Property Flow Setup");
-            click(dialog, "Cancel");
+            EXPECT_TRUE(clickButton(dialog, "Cancel"));
         });
     });
     const PropertiesOutcome outcome = runOnProperties(project.workDirectory.string());

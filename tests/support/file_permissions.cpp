@@ -28,7 +28,6 @@ void runWithFilePermissions(const std::function<void()>& body) {
         body();
         return;
     }
-    GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(
         {
             if (!dropFileAccessOverride()) std::_Exit(2);

@@ -1,0 +1,121 @@
+#include "model/entry_name_index.h"
+
+#include "model/ascii_case.h"
+#include "model/prop_flow_entry.h"
+#include "platform/kcl/kcl_list.h"
+
+namespace {
+constexpr std::size_t kFirstSize = 16;
+}  // namespace
+
+std::uint32_t EntryNameIndex::hashName(std::string_view name) {
+    // FNV-1a over the lower-cased bytes, so that names equal but for ASCII case collide.
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        hash = (hash ^ static_cast<unsigned char>(lower)) * 16777619u;
+    }
+    return hash;
+}
+
+std::size_t EntryNameIndex::locate(std::string_view name, std::uint32_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const Slot& candidate = slots_[slot];
+        if (candidate.first == nullptr) return slot;
+        if (candidate.hash == hash && equalsIgnoringAsciiCase(candidate.first->name, name)) {
+            return slot;
+        }
+    }
+}
+
+void EntryNameIndex::rebuild(const kclList& list) {
+    slots_.clear();
+    used_ = 0;
+    std::size_t size = kFirstSize;
+    while (size * 3 < list.count() * 4) size *= 2;
+    slots_.resize(size);
+    for (kclObject* object : list) insert(asEntry(object), list, true);
+}
+
+PropFlowEntry* EntryNameIndex::find(std::string_view name) const {
+    if (used_ == 0) return nullptr;
+    return slots_[locate(name, hashName(name))].first;
+}
+
+void EntryNameIndex::insert(PropFlowEntry* entry, const kclList& list, bool atEnd) {
+    if ((used_ + 1) * 4 > slots_.size() * 3) grow();
+    const std::uint32_t hash = hashName(entry->name);
+    Slot& slot = slots_[locate(entry->name, hash)];
+    if (slot.first == nullptr) {
+        slot = Slot{entry, hash, 1};
+        ++used_;
+        return;
+    }
+    ++slot.count;
+    if (!atEnd) slot.first = firstNamed(list, entry->name, nullptr);
+}
+
+void EntryNameIndex::remove(const PropFlowEntry* entry, const kclList& list, bool staysListed) {
+    if (used_ == 0) return;
+    const std::size_t at = locate(entry->name, hashName(entry->name));
+    Slot& slot = slots_[at];
+    if (slot.first == nullptr) return;
+    if (--slot.count == 0) {
+        erase(at);
+    } else if (slot.first == entry) {
+        slot.first = firstNamed(list, entry->name, staysListed ? entry : nullptr);
+    }
+}
+
+bool EntryNameIndex::holds(const PropFlowEntry* entry, const kclList& list) const {
+    if (used_ == 0) return false;
+    const Slot& slot = slots_[locate(entry->name, hashName(entry->name))];
+    if (slot.first == entry) return true;
+    if (slot.count < 2) return false;
+    for (kclObject* object : list) {
+        if (object == entry) return true;
+    }
+    return false;
+}
+
+void EntryNameIndex::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? kFirstSize : old.size() * 2, Slot{});
+    for (const Slot& slot : old) {
+        if (slot.first == nullptr) continue;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = slot.hash & mask;
+        while (slots_[at].first != nullptr) at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
+}
+
+// Backward-shift deletion: moves later members of the probe run into the gap, so that
+// lookups never need markers of deleted slots.
+void EntryNameIndex::erase(std::size_t slot) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t gap = slot;
+    for (std::size_t next = (gap + 1) & mask; slots_[next].first != nullptr;
+         next = (next + 1) & mask) {
+        const std::size_t home = slots_[next].hash & mask;
+        // The member may fill the gap when its home does not lie in (gap, next].
+        const bool homeBetween =
+            gap <= next ? (home > gap && home <= next) : (home > gap || home <= next);
+        if (!homeBetween) {
+            slots_[gap] = slots_[next];
+            gap = next;
+        }
+    }
+    slots_[gap] = Slot{};
+    --used_;
+}
+
+PropFlowEntry* EntryNameIndex::firstNamed(const kclList& list, std::string_view name,
+                                          const PropFlowEntry* skip) {
+    for (kclObject* object : list) {
+        PropFlowEntry* entry = asEntry(object);
+        if (entry != skip && equalsIgnoringAsciiCase(entry->name, name)) return entry;
+    }
+    return nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class PropFlowEntry;
+class kclList;
+
+// The entries of one owner list by name, ASCII case ignored: answers the first entry in
+// list order with a given name without walking the list. The index reads each entry's
+// name when it is asked, so an entry must be taken out (remove) before its name changes
+// and put back (insert) after. Same-named entries are counted, not kept: when the first
+// of several leaves, the list is walked once to find the next. The list holds an entry
+// at most once, as the model's lists do.
+class EntryNameIndex {
+  public:
+    // Indexes every entry of `list`, in list order, dropping what was indexed before.
+    void rebuild(const kclList& list);
+    // The first entry of the list named `name`; null when there is none.
+    PropFlowEntry* find(std::string_view name) const;
+    // Records `entry`, which `list` now holds, under its current name. Appended entries
+    // (`atEnd`) never displace an earlier namesake; others may, which costs a list walk.
+    void insert(PropFlowEntry* entry, const kclList& list, bool atEnd);
+    // Forgets one listing of `entry` under its current name: `list` no longer holds it
+    // (or holds it once less), or, with `staysListed`, still holds it while its name is
+    // about to change.
+    void remove(const PropFlowEntry* entry, const kclList& list, bool staysListed = false);
+    // Whether `list` holds `entry` under its current name; walks the list only when other
+    // entries share the name.
+    bool holds(const PropFlowEntry* entry, const kclList& list) const;
+
+  private:
+    struct Slot {
+        PropFlowEntry* first = nullptr;  // null: the slot is free
+        std::uint32_t hash = 0;
+        std::uint32_t count = 0;  // listed entries with this name
+    };
+
+    static std::uint32_t hashName(std::string_view name);
+    // The slot holding `name`, or the free slot where it would go.
+    std::size_t locate(std::string_view name, std::uint32_t hash) const;
+    void grow();
+    void erase(std::size_t slot);
+    static PropFlowEntry* firstNamed(const kclList& list, std::string_view name,
+                                     const PropFlowEntry* skip);
+
+    std::vector<Slot> slots_;  // linear probing; the size is a power of two or zero
+    std::size_t used_ = 0;
+};
