@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -63,6 +64,7 @@ TEST(QtSetupDialogHistory, TheKeysUndoRedoCopyPasteAndShowTheChanges) {
     project.writeTable(std::string(kTableHeader) + "ALPHA!4!1!1!0!0!0!\n");
 
     std::string copied;
+    std::string filterAfterUndo;
     std::vector<std::string> values;
     QString summary;
     QColor addedBackground;
@@ -102,13 +104,27 @@ TEST(QtSetupDialogHistory, TheKeysUndoRedoCopyPasteAndShowTheChanges) {
         });
         key(*view, Qt::Key_D);
         EXPECT_FALSE(summary.isEmpty()) << "the window closed on Esc and the dialog goes on";
+
+        // In the Name filter, Ctrl+Z is the field's own: the paste stays.
+        QLineEdit* nameFilter = nullptr;
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+            if (field->text() == "*") nameFilter = field;
+        }
+        ASSERT_NE(nameFilter, nullptr);
+        nameFilter->setFocus();
+        nameFilter->end(false);
+        QTest::keyClicks(nameFilter, "X");
+        key(*nameFilter, Qt::Key_Z);
+        filterAfterUndo = nameFilter->text().toStdString();
+        values.push_back(grid.ReadValue(3, 1));
         click(dialog, "OK");
     });
     const PropertiesOutcome outcome = runOnProperties(project.workDirectory.string());
     SetToolkit(nullptr);
 
     EXPECT_EQ(outcome.result, 1) << outcome.error;
-    EXPECT_EQ(values, (std::vector<std::string>{"0d", "1e", "0", "0", "PASTED"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"0d", "1e", "0", "0", "PASTED", "PASTED"}));
+    EXPECT_EQ(filterAfterUndo, "*");
     EXPECT_EQ(copied, "Name\tOwner\tDrafton\tVantrel\tTransfer\nALPHA\tPin\t1\t1\t0\n");
     // No zodID.txt on disk yet: all of it is new.
     EXPECT_TRUE(summary.startsWith("1 property added, 0 removed, 0 changed; zodID.txt: "))
