@@ -11,7 +11,7 @@
 #include "model/transfer_rule.h"
 #include "platform/framework/clipboard.h"
 #include "platform/framework/message_box.h"
-#include "setup_dialog/pasted_rows.h"
+#include "model/pasted_rows.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 #include "setup_dialog/table_changes.h"
 

@@ -1,4 +1,4 @@
-#include "setup_dialog/pasted_rows.h"
+#include "model/pasted_rows.h"
 
 #include <algorithm>
 #include <array>
