@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "model/owner_lists.h"
+#include "model/pasted_rows.h"
 #include "model/property_name_rules.h"
 #include "model/transfer_rule.h"
 #include "platform/framework/clipboard.h"
 #include "platform/framework/message_box.h"
-#include "model/pasted_rows.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 #include "setup_dialog/table_changes.h"
 
@@ -94,6 +94,130 @@ BoxCells boxesOf(const EntryFlags& flags) {
 
 constexpr const char* kTransferRefusal = "Transfer needs both Drafton and Vantrel";
 
+// One paste: its new rows go below the current data row, as Add puts one, or after the
+// last row; its updates change no row's place, so they are one change after the new
+// rows. What it refused and cut is gathered for one message at the end.
+class PasteRun {
+  public:
+    explicit PasteRun(PropertyFlowSetupDialog& dialog) : dialog_(dialog), shownRows_(dialog.grid) {
+        ROWCOL current = 0;
+        ROWCOL col = 0;
+        PropertyFlowGrid& grid = dialog.grid;
+        const bool onDataRow = grid.GetCurrentCell(current, col) &&
+                               current >= PropertyFlowGrid::kFirstDataRow &&
+                               current <= grid.GetRowCount();
+        firstNewRow_ = onDataRow ? current + 1 : grid.GetRowCount() + 1;
+        nextNewRow_ = firstNewRow_;
+        // The rows as they stand before the new ones push some of them down.
+        shownRows_.buildIndex();
+    }
+
+    void paste(const PastedRow& pasted) {
+        const std::string where =
+            "line " + std::to_string(pasted.line) + " \"" + pasted.name + "\"";
+        CheckedRow row;
+        if (const std::string reason = checkRow(dialog_.model, pasted, row); !reason.empty()) {
+            refused_.push_back(where + ": " + reason);
+            return;
+        }
+        PropFlowEntry* entry = findListedEntry(dialog_.model, row.name, row.owner);
+        // The boxes are clicked on a trial entry first, so that a refused row changes
+        // nothing. A new row starts as Add makes one.
+        PropFlowEntry trial;
+        setFlags(trial, entry != nullptr ? flagsOf(*entry) : EntryFlags{1, 1, 0});
+        bool toolClicked = false;
+        if (!clickBoxes(trial, row, toolClicked)) {
+            refused_.push_back(where + ": " + kTransferRefusal);
+            return;
+        }
+        if (!row.truncationWarning.empty()) {
+            truncated_.push_back(where + " as \"" + row.name + "\"");
+        }
+        if (entry == nullptr) {
+            add(row, flagsOf(trial));
+        } else if (flagsOf(trial) != flagsOf(*entry)) {
+            update(*entry, flagsOf(trial), toolClicked);
+        }
+    }
+
+    // Keeps the paste as one step for Undo; false when it changed nothing.
+    bool record() {
+        if (!updates_.empty()) {
+            parts_.push_back(std::make_unique<BoxChange>("paste", std::move(updates_)));
+        }
+        if (nextNewRow_ != firstNewRow_) dialog_.grid.renumberRows(firstNewRow_);
+        if (parts_.empty()) return false;
+        dialog_.recordChange(std::make_unique<CompoundChange>("paste", std::move(parts_)));
+        return true;
+    }
+
+    // The message about refused and cut rows; empty when there were none.
+    std::string report() const {
+        std::string text;
+        if (!refused_.empty()) {
+            text += "These rows were not pasted:";
+            for (const std::string& line : refused_) text += "\n" + line;
+        }
+        if (!truncated_.empty()) {
+            if (!text.empty()) text += "\n\n";
+            text += "Property names should not exceed 32 characters. These were cut:";
+            for (const std::string& line : truncated_) text += "\n" + line;
+        }
+        return text;
+    }
+
+  private:
+    void add(const CheckedRow& row, const EntryFlags& flags) {
+        PropFlowEntry* entry = dialog_.model.newEntry();
+        entry->name = row.name;
+        entry->owner = row.owner;
+        setFlags(*entry, flags);
+        listEntryAt(dialog_.model, *entry, kclList::npos);
+        dialog_.writeRow(*entry, nextNewRow_);
+        parts_.push_back(std::make_unique<AddChange>(
+            entry, nextNewRow_, PropertyFlowGrid::kNameColumn, AddChange::CurrentCell{}, false));
+        ++nextNewRow_;
+    }
+
+    void update(PropFlowEntry& entry, const EntryFlags& flags, bool toolClicked) {
+        RowBoxes boxes{entry.name, entry.owner, rowOf(entry),   &entry,
+                       {},         {},          flagsOf(entry), flags};
+        setFlags(entry, flags);
+        if (boxes.row != 0) {
+            boxes.cellsBefore = dialog_.grid.readRowCells(boxes.row).boxes;
+            boxes.cellsAfter = boxesOf(flags);
+            // Only a click on a Defined In box changes whether Transfer can be clicked.
+            if (!toolClicked) boxes.cellsAfter.transferEnabled = boxes.cellsBefore.transferEnabled;
+            dialog_.grid.writeBoxCells(boxes.row, boxes.cellsAfter);
+        } else {
+            // Hidden by the filter: should a later Apply show it, the row is written
+            // from the entry, as these cells say.
+            boxes.cellsBefore = boxesOf(boxes.flagsBefore);
+            boxes.cellsAfter = boxesOf(flags);
+        }
+        updates_.push_back(std::move(boxes));
+    }
+
+    // The row that shows `entry` now: one of the new rows, or one found before them,
+    // moved down when it stood below them.
+    ROWCOL rowOf(const PropFlowEntry& entry) {
+        for (ROWCOL row = firstNewRow_; row < nextNewRow_; ++row) {
+            if (dialog_.grid.rowShows(row, entry.name, entry.owner)) return row;
+        }
+        const ROWCOL row = shownRows_.find(entry.name, entry.owner, 0);
+        return row >= firstNewRow_ ? row + (nextNewRow_ - firstNewRow_) : row;
+    }
+
+    PropertyFlowSetupDialog& dialog_;
+    RowLocator shownRows_;
+    ROWCOL firstNewRow_ = 0;
+    ROWCOL nextNewRow_ = 0;
+    std::vector<std::unique_ptr<TableChange>> parts_;
+    std::vector<RowBoxes> updates_;
+    std::vector<std::string> refused_;
+    std::vector<std::string> truncated_;
+};
+
 }  // namespace
 
 void PropertyFlowSetupDialog::OnPasteCommand() {
@@ -102,96 +226,9 @@ void PropertyFlowSetupDialog::OnPasteCommand() {
     if (!GetClipboardText(text)) return;
     const std::vector<PastedRow> pastedRows = parsePastedRows(text);
     if (pastedRows.empty()) return;
-
-    // New rows go below the current data row, as Add puts one, or after the last row.
-    ROWCOL current = 0;
-    ROWCOL col = 0;
-    const bool onDataRow = grid.GetCurrentCell(current, col) &&
-                           current >= PropertyFlowGrid::kFirstDataRow &&
-                           current <= grid.GetRowCount();
-    const ROWCOL firstNewRow = onDataRow ? current + 1 : grid.GetRowCount() + 1;
-    ROWCOL nextNewRow = firstNewRow;
-
-    std::vector<std::unique_ptr<TableChange>> parts;
-    // Updates change no row's place, so they are one change after the new rows.
-    std::vector<RowBoxes> updates;
-    // The rows of the entries, found once: those below the new rows move down.
-    RowLocator shownRows(grid);
-    shownRows.buildIndex();
-    const auto rowOf = [&](const PropFlowEntry& entry) -> ROWCOL {
-        const ROWCOL added = nextNewRow - firstNewRow;
-        for (ROWCOL row = firstNewRow; row < nextNewRow; ++row) {
-            if (grid.rowShows(row, entry.name, entry.owner)) return row;
-        }
-        const ROWCOL row = shownRows.find(entry.name, entry.owner, 0);
-        return row >= firstNewRow ? row + added : row;
-    };
-    std::vector<std::string> refused;
-    std::vector<std::string> truncated;
-    for (const PastedRow& pasted : pastedRows) {
-        const std::string where =
-            "line " + std::to_string(pasted.line) + " \"" + pasted.name + "\"";
-        CheckedRow row;
-        if (const std::string reason = checkRow(model, pasted, row); !reason.empty()) {
-            refused.push_back(where + ": " + reason);
-            continue;
-        }
-        PropFlowEntry* entry = findListedEntry(model, row.name, row.owner);
-        // The boxes are clicked on a trial entry first, so that a refused row changes
-        // nothing. A new row starts as Add makes one.
-        PropFlowEntry trial;
-        setFlags(trial, entry != nullptr ? flagsOf(*entry) : EntryFlags{1, 1, 0});
-        bool toolClicked = false;
-        if (!clickBoxes(trial, row, toolClicked)) {
-            refused.push_back(where + ": " + kTransferRefusal);
-            continue;
-        }
-        if (!row.truncationWarning.empty()) truncated.push_back(where + " as \"" + row.name + "\"");
-        if (entry == nullptr) {
-            entry = model.newEntry();
-            entry->name = row.name;
-            entry->owner = row.owner;
-            setFlags(*entry, flagsOf(trial));
-            listEntryAt(model, *entry, kclList::npos);
-            writeRow(*entry, nextNewRow);
-            parts.push_back(std::make_unique<AddChange>(entry, nextNewRow, col,
-                                                        AddChange::CurrentCell{}, false));
-            ++nextNewRow;
-            continue;
-        }
-        if (flagsOf(trial) == flagsOf(*entry)) continue;
-        RowBoxes boxes{entry->name, entry->owner, rowOf(*entry),   entry,
-                       {},          {},           flagsOf(*entry), flagsOf(trial)};
-        setFlags(*entry, boxes.flagsAfter);
-        if (const ROWCOL shown = boxes.row) {
-            boxes.cellsBefore = grid.readRowCells(shown).boxes;
-            boxes.cellsAfter = boxesOf(boxes.flagsAfter);
-            if (!toolClicked) boxes.cellsAfter.transferEnabled = boxes.cellsBefore.transferEnabled;
-            grid.writeBoxCells(shown, boxes.cellsAfter);
-        } else {
-            // Hidden by the filter: should a later Apply show it, the row is written
-            // from the entry, as these cells say.
-            boxes.cellsBefore = boxesOf(boxes.flagsBefore);
-            boxes.cellsAfter = boxesOf(boxes.flagsAfter);
-        }
-        updates.push_back(std::move(boxes));
-    }
-    if (!updates.empty()) parts.push_back(std::make_unique<BoxChange>("paste", std::move(updates)));
-    if (nextNewRow != firstNewRow) grid.renumberRows(firstNewRow);
-    if (!parts.empty()) {
-        recordChange(std::make_unique<CompoundChange>("paste", std::move(parts)));
-        historyUsed_ = true;
-    }
-
-    std::string report;
-    if (!refused.empty()) {
-        report += "These rows were not pasted:";
-        for (const std::string& line : refused) report += "\n" + line;
-    }
-    if (!truncated.empty()) {
-        if (!report.empty()) report += "\n\n";
-        report += "Property names should not exceed 32 characters. These were cut:";
-        for (const std::string& line : truncated) report += "\n" + line;
-    }
+    PasteRun run(*this);
+    for (const PastedRow& pasted : pastedRows) run.paste(pasted);
+    if (run.record()) historyUsed_ = true;
+    const std::string report = run.report();
     if (!report.empty()) AfxMessageBox(report, MB_OK | MB_ICONEXCLAMATION);
 }
