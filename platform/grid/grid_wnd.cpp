@@ -201,6 +201,7 @@ bool CGXGridWnd::WriteRow(ROWCOL row, ROWCOL firstCol, const GridRowFormat& form
                             editor_.col - firstCol < values.size();
     std::string editedText = editedHere ? values[editor_.col - firstCol] : std::string();
     cells_.WriteRow(row, firstCol, format.formats, std::move(values));
+    ForgetSortIfValuesChanged(CGXRange(row, firstCol, row, lastCol));
     if (editedHere) {
         // As with WriteStyle: a write to the cell being ended becomes the editor's text.
         editor_.text = std::move(editedText);

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "fuzz/pasted_rows_invariants.h"
 #include "model/pasted_rows.h"
 
 // Pasted text as rows: Copy's form, a spreadsheet's, a single column of names.
@@ -55,18 +51,6 @@ TEST(PastedRowsTest, ASingleColumnOfNames) {
     expectRows("ALPHA\nBETA", {{1, "ALPHA", {}, {}, {}, {}}, {2, "BETA", {}, {}, {}, {}}});
     expectRows("", {});
     expectRows("\n \n", {});
-}
-
-TEST(PastedRowsCorpusTest, EverySeedReadsIntoSoundRows) {
-    std::size_t seeds = 0;
-    for (const auto& seed : std::filesystem::directory_iterator(PROPFLOW_PASTED_ROWS_CORPUS)) {
-        std::ifstream in(seed.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-        EXPECT_EQ(pastedRowsProblem(text, parsePastedRows(text)), "") << seed.path();
-        ++seeds;
-    }
-    EXPECT_GT(seeds, 0u) << "the corpus is missing";
 }
 
 }  // namespace

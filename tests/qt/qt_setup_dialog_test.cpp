@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -209,7 +210,24 @@ TEST_F(QtSetupDialog, TheGridTakesTheExtraRoomAndTheButtonsKeepToTheEdges) {
         const auto okBefore = distances(IDC_SETUP_OK);
         const auto helpBefore = distances(IDC_SETUP_HELP);
         const QRect gridBefore = view.geometry();
+        // Each filter label keeps its distance to the field it names.
+        const auto labelGaps = [&] {
+            std::vector<int> gaps;
+            for (const auto& [text, id] : {std::pair{"Name:", IDC_NAME_FILTER},
+                                           {"Owner:", IDC_OWNER_FILTER},
+                                           {"Transfer:", IDC_TRANSFER_FILTER}}) {
+                for (QLabel* label : window.findChildren<QLabel*>()) {
+                    if (label->text() == text) {
+                        gaps.push_back(widget(window, id)->x() - label->x());
+                    }
+                }
+            }
+            return gaps;
+        };
+        const std::vector<int> gapsBefore = labelGaps();
+        ASSERT_EQ(gapsBefore.size(), 3u);
         window.resize(start + QSize(200, 120));
+        EXPECT_EQ(labelGaps(), gapsBefore);
         EXPECT_EQ(view.geometry(), gridBefore.adjusted(0, 0, 200, 120));
         // OK keeps its left and bottom distances, Help its right and bottom ones.
         const auto okAfter = distances(IDC_SETUP_OK);

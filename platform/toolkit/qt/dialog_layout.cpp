@@ -14,6 +14,26 @@ bool takesFocus(const CWnd& window) {
            dynamic_cast<const CGXGridWnd*>(&window) != nullptr;
 }
 
+// The control a label names: the nearest one to its right on its line that takes the
+// focus ("Owner:" and its combo box), wherever the template lists it.
+const CWnd* namedControl(const CWnd& label, const std::vector<CWnd*>& children) {
+    const QRect at = qRectOf(label.GetPixelRect());
+    const CWnd* nearest = nullptr;
+    int nearestGap = 0;
+    for (const CWnd* other : children) {
+        if (!takesFocus(*other)) continue;
+        const QRect rect = qRectOf(other->GetPixelRect());
+        const bool sameLine = rect.top() <= at.bottom() && at.top() <= rect.bottom();
+        const int gap = rect.left() - at.left();
+        if (!sameLine || gap < 0) continue;
+        if (nearest == nullptr || gap < nearestGap) {
+            nearest = other;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 DialogLayout::DialogLayout(const CDialog& dialog) {
@@ -26,19 +46,12 @@ DialogLayout::DialogLayout(const CDialog& dialog) {
         if (grid_ != nullptr) break;
     }
     if (grid_ == nullptr) return;
-    for (size_t i = 0; i < children.size(); ++i) {
-        const CWnd* anchorFrom = children[i];
-        if (children[i]->GetKind() == WindowKind::Label) {
-            for (size_t next = i + 1; next < children.size(); ++next) {
-                if (takesFocus(*children[next])) {
-                    anchorFrom = children[next];
-                    break;
-                }
-            }
-        }
-        Anchor anchor = anchorOf(*anchorFrom);
-        if (anchorFrom != children[i]) anchor.growX = anchor.growY = false;
-        anchors_[children[i]] = anchor;
+    for (const CWnd* child : children) {
+        const CWnd* named =
+            child->GetKind() == WindowKind::Label ? namedControl(*child, children) : nullptr;
+        Anchor anchor = anchorOf(named != nullptr ? *named : *child);
+        if (named != nullptr) anchor.growX = anchor.growY = false;
+        anchors_[child] = anchor;
     }
 }
 

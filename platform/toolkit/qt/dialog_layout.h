@@ -15,9 +15,9 @@ class CWnd;
 // edges: those below the grid move down with the bottom edge; horizontally a control in
 // the left third of the dialog stays, one in the middle third moves half the extra width,
 // one in the right third moves with the right edge, and a group box that spans more than
-// two thirds grows. A label goes with the control it names (the next one that takes the
-// focus), so that the two stay together. At the template's size everything is where the
-// template puts it.
+// two thirds grows. A label goes with the control it names (the nearest one to its right
+// on its line that takes the focus), so that the two stay together. At the template's size
+// everything is where the template puts it.
 class DialogLayout {
   public:
     explicit DialogLayout(const CDialog& dialog);
