@@ -32,6 +32,9 @@ bool TableFiles::load(bool mayWrite, std::string& error) {
         error = "the work directory does not exist: " + workDirectory;
         return false;
     }
+    // The project directory must not be the root of the file system, as for the dialog.
+    error = workDirectoryProblem(workDirectory);
+    if (!error.empty()) return false;
     // Whatever is at the path, readable or not, is the project's own table.
     const bool tableThere = fs::symlink_status(ResolveWindowsPath(flowPath), missing).type() !=
                             fs::file_type::not_found;

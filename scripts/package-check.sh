@@ -28,9 +28,10 @@ prefix="$scratch/root/opt/propflow-setup"
 for file in bin/propflow bin/propflow-host lib/libframework.so lib/libgrid.so \
             lib/propflow-setup/libpropflow_setup.so share/propflow-setup/tqxsetup/propflow.txt \
             share/propflow-setup/help/index.html share/man/man1/propflow.1 \
-            share/man/man1/propflow-host.1 share/doc/propflow_setup/README.md; do
+            share/man/man1/propflow-host.1; do
   [[ -e $prefix/$file ]] || { echo "the package lacks $file" >&2; exit 1; }
 done
+compgen -G "$prefix/share/doc/*/README.md" >/dev/null || { echo "the package lacks its README" >&2; exit 1; }
 
 cp -r "$source_dir/examples/demo" "$scratch/demo"
 work="$scratch/demo/worklib/cpu_board/physical"

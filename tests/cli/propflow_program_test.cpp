@@ -495,6 +495,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  {},
+                 true},
+        // Three levels above /tmp is the root: nothing is read, copied or written there.
+        Scenario{"a work directory too close to the root",
+                 {},
+                 "write /tmp",
+                 2,
+                 "",
+                 "propflow: Cannot use work directory: /tmp The project directory, three "
+                 "levels above it, would be the root of the file system.\n",
+                 {},
+                 {},
+                 {},
                  true}));
 
 TEST_F(PropflowProgram, CheckFailsOnAStaleZodIdAndShowsTheDifference) {
