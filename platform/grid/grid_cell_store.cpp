@@ -21,8 +21,8 @@ GridCellStore::GridCellStore() {
 
 void GridCellStore::Clear() {
     rows_.assign(1, Row{});
-    cells_.clear();
-    abandoned_ = 0;
+    cells_.Clear();
+    liveCells_ = 0;
     colCount_ = 0;
     widths_.assign(1, kDefaultWidth);
     covers_.clear();
@@ -45,7 +45,7 @@ bool GridCellStore::SetColCount(ROWCOL n) {
         for (Row& row : rows_) {
             if (row.size <= n + 1) continue;
             for (std::uint32_t i = n + 1; i < row.size; ++i) cells_[row.first + i] = Cell{};
-            abandoned_ += row.size - (n + 1);
+            liveCells_ -= row.size - (n + 1);
             row.size = n + 1;
         }
         std::erase_if(covers_, [n](CGXRange& cover) {
@@ -123,8 +123,8 @@ GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
     if (col >= cells.size) {
         // A new run at the end, for every column: most rows are written whole.
         const auto size = static_cast<std::uint32_t>(std::max<ROWCOL>(col, colCount_) + 1);
-        const auto first = static_cast<std::uint32_t>(cells_.size());
-        cells_.resize(cells_.size() + size);
+        const std::uint32_t first = cells_.AllocateRun(size);
+        liveCells_ += size;
         for (std::uint32_t i = 0; i < cells.size; ++i) {
             cells_[first + i] = std::move(cells_[cells.first + i]);
         }
@@ -135,17 +135,17 @@ GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
 }
 
 void GridCellStore::CompactIfWasteful() {
-    if (abandoned_ < 4096 || abandoned_ < cells_.size() / 2) return;
-    std::vector<Cell> kept;
-    kept.reserve(cells_.size() - abandoned_);
+    const std::size_t extent = cells_.Extent();
+    if (extent < 2 * GridCellArena::kBlockCells || liveCells_ * 2 > extent) return;
+    GridCellArena kept;
     for (Row& row : rows_) {
-        const auto first = static_cast<std::uint32_t>(kept.size());
+        if (row.size == 0) continue;
+        const std::uint32_t first = kept.AllocateRun(row.size);
         for (std::uint32_t i = 0; i < row.size; ++i)
-            kept.push_back(std::move(cells_[row.first + i]));
+            kept[first + i] = std::move(cells_[row.first + i]);
         row.first = first;
     }
     cells_ = std::move(kept);
-    abandoned_ = 0;
 }
 
 std::string GridCellStore::Value(ROWCOL row, ROWCOL col) const {
@@ -205,13 +205,13 @@ void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string value) {
 }
 
 void GridCellStore::WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std::uint32_t>& formats,
-                             std::vector<std::string> values) {
+                             std::initializer_list<std::string_view> values) {
     if (row > RowCount()) return;
     const std::size_t count = std::min(formats.size(), values.size());
     for (std::size_t i = 0; i < count && firstCol + i <= colCount_; ++i) {
         Cell& cell = Materialize(row, static_cast<ROWCOL>(firstCol + i));
         cell.format = formats[i];
-        cell.value = std::move(values[i]);
+        cell.value.assign(values.begin()[i]);
     }
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One cell of the grid's table: its value and the number of its shared format.
+struct GridCell {
+    std::string value;
+    std::uint32_t format = 0;
+};
+
+// The cells of a grid's rows, handed out in runs from fixed blocks. A run never moves
+// and never straddles two blocks, so growing the table copies no cell; cells are
+// addressed by their index.
+class GridCellArena {
+  public:
+    // A run of `size` empty cells (at most kBlockCells); answers the index of its first.
+    std::uint32_t AllocateRun(std::uint32_t size);
+    GridCell& operator[](std::uint32_t index) {
+        return blocks_[index >> kBlockBits][index & kMask];
+    }
+    const GridCell& operator[](std::uint32_t index) const {
+        return blocks_[index >> kBlockBits][index & kMask];
+    }
+    // The indexes handed out so far, gaps at the ends of blocks included.
+    std::size_t Extent() const { return extent_; }
+    void Clear();
+
+    static constexpr unsigned kBlockBits = 14;
+    static constexpr std::uint32_t kBlockCells = std::uint32_t{1} << kBlockBits;
+
+  private:
+    static constexpr std::uint32_t kMask = kBlockCells - 1;
+
+    std::vector<std::unique_ptr<GridCell[]>> blocks_;
+    std::uint32_t extent_ = 0;
+};
