@@ -174,29 +174,48 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
     const CGXRange range = given.Normalized();
     if (!Contains(range.bottom, range.right)) return;
     const bool formatGiven = !style.SameFormat(formats_[0]);
-    if (formatGiven && !style.SameFormat(lastGivenFormat_)) {
-        lastGivenFormat_ = style.WithoutValue();
-        lastComposed_.clear();
+    if (!formatGiven) {
+        for (ROWCOL row = range.top; row <= range.bottom; ++row) {
+            for (ROWCOL col = range.left; col <= range.right; ++col) {
+                if (style.HasValue()) Materialize(row, col).value = style.GetValue();
+            }
+        }
+        return;
     }
-    const CGXStyle& givenFormat = lastGivenFormat_;
     // Most ranges hold few distinct formats: remember what each became.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>>& composed = lastComposed_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& composed = ComposedFor(style);
     for (ROWCOL row = range.top; row <= range.bottom; ++row) {
         for (ROWCOL col = range.left; col <= range.right; ++col) {
             Cell& cell = Materialize(row, col);
             if (style.HasValue()) cell.value = style.GetValue();
-            if (!formatGiven) continue;
             auto known = std::find_if(composed.begin(), composed.end(),
                                       [&](const auto& pair) { return pair.first == cell.format; });
             if (known == composed.end()) {
                 CGXStyle format = formats_[cell.format];
-                format.ApplyFrom(givenFormat);
+                format.ApplyFrom(style);
+                format = format.WithoutValue();
                 composed.emplace_back(cell.format, InternFormat(format));
                 known = composed.end() - 1;
             }
             cell.format = known->second;
         }
     }
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>>& GridCellStore::ComposedFor(
+    const CGXStyle& style) {
+    constexpr std::size_t kRecentFormats = 8;
+    for (ComposedFormats& recent : recentFormats_) {
+        if (recent.given.SameFormat(style)) return recent.results;
+    }
+    if (recentFormats_.size() < kRecentFormats) {
+        recentFormats_.push_back({style.WithoutValue(), {}});
+        return recentFormats_.back().results;
+    }
+    ComposedFormats& replaced = recentFormats_[nextRecentSlot_];
+    nextRecentSlot_ = (nextRecentSlot_ + 1) % kRecentFormats;
+    replaced = {style.WithoutValue(), {}};
+    return replaced.results;
 }
 
 void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string value) {

@@ -125,10 +125,17 @@ class GridCellStore {
     std::vector<CGXRange> covers_;
     std::vector<CGXStyle> formats_;
     std::unordered_multimap<std::size_t, std::uint32_t> formatIndex_;
-    // What the last writes of one format made of each cell format they met: the same
-    // style is usually written to many cells one by one (check boxes, selections).
-    CGXStyle lastGivenFormat_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> lastComposed_;
+    // What writes of a format made of each cell format they met, for the last few
+    // formats written: the same few styles are usually written to many cells one by one
+    // (check boxes and their Transfer neighbours, selections).
+    struct ComposedFormats {
+        CGXStyle given;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> results;  // old format, new
+    };
+    // The composed formats of `style`'s format, made room for when it is new.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& ComposedFor(const CGXStyle& style);
+    std::vector<ComposedFormats> recentFormats_;
+    std::size_t nextRecentSlot_ = 0;
     ROWCOL numberedFrom_ = 0;  // 0: column 0 holds what was written
     std::uint32_t numberFormat_ = 0;
 };
