@@ -8,6 +8,12 @@ std::uint32_t GridCellArena::AllocateRun(std::uint32_t size) {
     while (blocks_.size() << kBlockBits < extent_) {
         blocks_.push_back(std::make_unique<GridCell[]>(kBlockCells));
     }
+    // A reused block still holds the cells of its earlier runs.
+    for (std::uint32_t index = first; index < extent_; ++index) {
+        GridCell& cell = (*this)[index];
+        cell.value.clear();
+        cell.format = 0;
+    }
     return first;
 }
 

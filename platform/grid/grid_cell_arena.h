@@ -14,7 +14,8 @@ struct GridCell {
 
 // The cells of a grid's rows, handed out in runs from fixed blocks. A run never moves
 // and never straddles two blocks, so growing the table copies no cell; cells are
-// addressed by their index.
+// addressed by their index. Reset hands the blocks out again from the start, so a table
+// that is emptied and refilled (the filter's Apply) reuses its memory.
 class GridCellArena {
   public:
     // A run of `size` empty cells (at most kBlockCells); answers the index of its first.
@@ -27,6 +28,9 @@ class GridCellArena {
     }
     // The indexes handed out so far, gaps at the ends of blocks included.
     std::size_t Extent() const { return extent_; }
+    // Every index free again, the blocks kept; earlier cells must no longer be used.
+    void Reset() { extent_ = 0; }
+    // Every index free again and the blocks released.
     void Clear();
 
     static constexpr unsigned kBlockBits = 14;

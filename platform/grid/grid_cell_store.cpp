@@ -43,10 +43,11 @@ bool GridCellStore::SetColCount(ROWCOL n) {
     if (n > kMaxColCount) return false;
     if (n < colCount_) {
         for (Row& row : rows_) {
-            if (row.size <= n + 1) continue;
-            for (std::uint32_t i = n + 1; i < row.size; ++i) cells_[row.first + i] = Cell{};
-            liveCells_ -= row.size - (n + 1);
-            row.size = n + 1;
+            if (row.firstCol + row.size <= n + 1) continue;
+            const std::uint32_t kept = row.firstCol > n ? 0 : n + 1 - row.firstCol;
+            for (std::uint32_t i = kept; i < row.size; ++i) cells_[row.first + i] = Cell{};
+            liveCells_ -= row.size - kept;
+            row.size = static_cast<std::uint16_t>(kept);
         }
         std::erase_if(covers_, [n](CGXRange& cover) {
             if (cover.left > n) return true;
@@ -114,38 +115,48 @@ const GridCellStore::Cell* GridCellStore::Find(ROWCOL row, ROWCOL col) const {
     if (!Contains(row, col)) return nullptr;
     Anchor(row, col);
     const Row& cells = rows_[row];
-    return col < cells.size ? &cells_[cells.first + col] : nullptr;
+    if (col < cells.firstCol || col >= cells.firstCol + cells.size) return nullptr;
+    return &cells_[cells.first + (col - cells.firstCol)];
 }
 
 GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
     Anchor(row, col);
     Row& cells = rows_[row];
-    if (col >= cells.size) {
-        // A new run at the end, for every column: most rows are written whole.
-        const auto size = static_cast<std::uint32_t>(std::max<ROWCOL>(col, colCount_) + 1);
+    if (cells.size == 0 || col < cells.firstCol || col >= cells.firstCol + cells.size) {
+        // A new run at the end, up to the last column: most rows are written whole.
+        const ROWCOL firstCol = cells.size == 0 ? col : std::min<ROWCOL>(col, cells.firstCol);
+        const ROWCOL used = cells.size == 0 ? 0 : cells.firstCol + cells.size;
+        const ROWCOL end = std::max<ROWCOL>({col + 1, colCount_ + 1, used});
+        const auto size = static_cast<std::uint32_t>(end - firstCol);
         const std::uint32_t first = cells_.AllocateRun(size);
         liveCells_ += size;
         for (std::uint32_t i = 0; i < cells.size; ++i) {
-            cells_[first + i] = std::move(cells_[cells.first + i]);
+            cells_[first + (cells.firstCol - firstCol) + i] = std::move(cells_[cells.first + i]);
         }
         Abandon(cells);
-        cells = Row{first, size};
+        cells = Row{first, static_cast<std::uint16_t>(firstCol), static_cast<std::uint16_t>(size)};
     }
-    return cells_[cells.first + col];
+    return cells_[cells.first + (col - cells.firstCol)];
 }
 
 void GridCellStore::CompactIfWasteful() {
     const std::size_t extent = cells_.Extent();
     if (extent < 2 * GridCellArena::kBlockCells || liveCells_ * 2 > extent) return;
-    GridCellArena kept;
+    // The cells in use move aside and back to the front of the same blocks.
+    std::vector<Cell> kept;
+    kept.reserve(liveCells_);
+    for (const Row& row : rows_) {
+        for (std::uint32_t i = 0; i < row.size; ++i)
+            kept.push_back(std::move(cells_[row.first + i]));
+    }
+    cells_.Reset();
+    std::size_t next = 0;
     for (Row& row : rows_) {
         if (row.size == 0) continue;
-        const std::uint32_t first = kept.AllocateRun(row.size);
+        row.first = cells_.AllocateRun(row.size);
         for (std::uint32_t i = 0; i < row.size; ++i)
-            kept[first + i] = std::move(cells_[row.first + i]);
-        row.first = first;
+            cells_[row.first + i] = std::move(kept[next++]);
     }
-    cells_ = std::move(kept);
 }
 
 std::string GridCellStore::Value(ROWCOL row, ROWCOL col) const {

@@ -99,10 +99,13 @@ class GridCellStore {
 
   private:
     using Cell = GridCell;
-    // A row's run of cells in cells_: `size` cells from `first`, all in use.
+    // A row's run of cells in cells_: `size` cells from `first`, for the columns from
+    // `firstCol` on, all in use. Columns before the first written (the number column of
+    // a numbered table) take no room.
     struct Row {
         std::uint32_t first = 0;
-        std::uint32_t size = 0;
+        std::uint16_t firstCol = 0;
+        std::uint16_t size = 0;
     };
 
     // The cell that holds the content of (row, col): the top-left cell of its cover.

@@ -226,6 +226,7 @@ TEST(GridCellStoreTest, RowsKeepTheirCellsWhileRemovedRowsAreReclaimed) {
     }
     store.SetColCount(3);
     store.Write(CGXRange(1, 3), CGXStyle().SetValue("wide"));
+    store.Write(CGXRange(2, 0), CGXStyle().SetValue("front"));  // before the first written
     ASSERT_EQ(store.RowCount(), kRows / 3);
     for (ROWCOL row = 1; row <= kRows / 3; ++row) {
         ASSERT_EQ(store.Value(row, 1), std::to_string(3 * row));
@@ -234,6 +235,8 @@ TEST(GridCellStoreTest, RowsKeepTheirCellsWhileRemovedRowsAreReclaimed) {
     }
     EXPECT_EQ(store.Value(1, 3), "wide");
     EXPECT_EQ(store.Value(2, 3), "");
+    EXPECT_EQ(store.Value(2, 0), "front");
+    EXPECT_EQ(store.Value(1, 0), "");
 }
 
 }  // namespace
