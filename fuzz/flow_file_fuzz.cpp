@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the property-flow reader and checks what any loaded model
-// must satisfy.
+// Feeds arbitrary bytes to the property-flow reader, checks what any loaded model must
+// satisfy, and that the table's own two files give its entries back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DamagedLines damaged = model.readFlowText(text);
     std::string problem = flowModelProblem(model, size);
     if (problem.empty()) problem = flowReportProblem(model, text, damaged);
+    if (problem.empty()) problem = flowRoundTripProblem(model);
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         std::abort();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "fuzz/model_tables.h"
 #include "model/prop_flow_model.h"
 #include "model/storable_name.h"
 
@@ -40,6 +41,71 @@ inline std::string flowModelProblem(const PropFlowModel& model, std::size_t text
     }
     if (loaded > model.transferEntries.count() + model.nonTransferEntries.count()) {
         return "more listed entries than loaded";
+    }
+    return "";
+}
+
+// What a table read from any property-flow text must give back when its own files are
+// read again: its property-flow file holds the same entries of the owner lists (but those
+// whose names the writers leave out) and reads back into the same file; its zodID.txt, imported
+// into an empty table, names every transferring entry whose name the import can take back, first
+// spelling of each name and in list order. Answers the first broken rule, or "".
+inline std::string flowRoundTripProblem(const PropFlowModel& model) {
+    auto written = [](const PropFlowEntry& e) { return isStorableName(e.name); };
+    const std::string text = model.flowFileText();
+    PropFlowModel reread;
+    reread.initReservedNames();
+    reread.readFlowText(text);
+    if (fuzz_model::ownerListsText(reread) != fuzz_model::ownerListsText(model, written)) {
+        return "the property-flow file reads back into other entries";
+    }
+    if (reread.flowFileText() != text &&
+        fuzz_model::ownerListsText(model) == fuzz_model::ownerListsText(model, written)) {
+        return "the property-flow file written again differs";
+    }
+
+    PropFlowModel imported;
+    imported.initReservedNames();
+    imported.readExtractText(model.extractFileText());
+    // The writer leaves out names that the table cannot hold; the import reads a token up
+    // to a blank, of at most 49 characters with its prefix, and skips a token reserved
+    // for its section.
+    static const char* const prefixes[] = {"", "COMP_", "FUNC_", "NET_", "PIN_"};
+    bool everyNameComesBack = true;
+    auto comesBack = [&](const PropFlowEntry& e) {
+        if (e.transfer == 0 || e.name.empty() || e.owner < 1 || e.owner > 4) return false;
+        if (!isStorableName(e.name)) return false;
+        const std::string token = prefixes[e.owner] + e.name;
+        const bool takes = token.size() <= 49 && token.find(' ') == std::string::npos &&
+                           !model.isReserved(token, e.owner);
+        everyNameComesBack = everyNameComesBack && takes;
+        return takes;
+    };
+    // The first spelling of each name per owner, ASCII case ignored, in list order.
+    PropFlowModel expected;
+    for (const kclList* list : fuzz_model::ownerLists(model)) {
+        for (kclObject* object : *list) {
+            const PropFlowEntry& e = *asEntry(object);
+            if (!comesBack(e) || expected.findEntry(e.name, e.owner) != nullptr) continue;
+            PropFlowEntry* copy = expected.createEntry(e.name, e.owner);
+            copy->definedInDrafton = copy->definedInVantrel = copy->transfer = 1;
+        }
+    }
+    // A name cut at a blank imports as another name, which may take a spelling first:
+    // then every name that comes back must still be there.
+    if (everyNameComesBack) {
+        if (fuzz_model::ownerListsText(imported) != fuzz_model::ownerListsText(expected)) {
+            return "zodID.txt imports back other transferring names";
+        }
+        return "";
+    }
+    for (const kclList* list : fuzz_model::ownerLists(expected)) {
+        for (kclObject* object : *list) {
+            const PropFlowEntry& e = *asEntry(object);
+            if (imported.findEntry(e.name, e.owner) == nullptr) {
+                return "a transferring name is lost through zodID.txt";
+            }
+        }
     }
     return "";
 }

@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
     }
     QApplication qtApplication(argc, argv);
     QtToolkit toolkit;
+    // A screenshot shows the dialog as its template lays it out, whatever size the user
+    // gave it last time.
+    toolkit.setRemembersLayout(options.screenshotFile.empty());
     SetToolkit(&toolkit);
     QtHelpViewer helpViewer(toolkit);
     HostApplication application(helpViewer, installedHelpDirectory(executable));

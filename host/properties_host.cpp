@@ -1,5 +1,6 @@
 #include "host/properties_host.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "host/module_library.h"
@@ -31,6 +32,11 @@ PropertiesOutcome callOnProperties(const ModuleLibrary& module, const std::strin
         outcome.error = "the module cannot create a CZodIdPsClass";
         return outcome;
     }
+    // The editor that hosts the module runs it in the work directory, so the module's
+    // file dialogs start there. A directory that cannot be entered leaves the current
+    // one; the module reports whatever it cannot open.
+    std::error_code ignored;
+    std::filesystem::current_path(workDirectory, ignored);
     // The most derived object, found through the object's own virtual table: the host
     // knows the class only by its record.
     outcome.result = onProperties(dynamic_cast<void*>(object.get()), workDirectory);

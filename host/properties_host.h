@@ -12,8 +12,9 @@ struct PropertiesOutcome {
 };
 
 // Does what the host does with a loaded module: finds CZodIdPsClass by name through the
-// framework's module chain, creates it through its run-time class record, calls
-// OnProperties(workDirectory), and deletes the object.
+// framework's module chain, creates it through its run-time class record, makes the work
+// directory the process's current directory, calls OnProperties(workDirectory), and
+// deletes the object.
 PropertiesOutcome callOnProperties(const ModuleLibrary& module, const std::string& workDirectory);
 
 // The host's exit status for an outcome: 0 after OK, 1 after Cancel, 2 for anything

@@ -10,6 +10,13 @@
 // "\..\..\..\", three levels up. The project holds tqxsetup/propflow.txt.
 std::string projectDirectoryOf(const std::string& workDirectory);
 
+// Why the module cannot work in `workDirectory`, or "" when it can. Its project directory
+// must not be the root of the file system, as it is for a work directory fewer than four
+// levels deep (or one that climbs there, or an empty one): the table would be made in the
+// root's tqxsetup directory. The answer is the message shown to the user: it names the
+// work directory as given and says why.
+std::string workDirectoryProblem(const std::string& workDirectory);
+
 // The extract control file that OK writes: workDirectory + "\zodID.txt".
 std::string extractFilePathOf(const std::string& workDirectory);
 

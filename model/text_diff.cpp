@@ -10,9 +10,11 @@ namespace {
 using Lines = std::vector<std::string_view>;
 
 constexpr std::size_t kContextLines = 3;
-// Stretches are compared fully up to this many pairs of lines (a table of 2-byte
-// lengths, 8 MB at most); larger ones are split on their unique lines first.
-constexpr std::size_t kMaxFullComparisonCells = 4'000'000;
+// A stretch is compared by the shortest edit script as long as that needs no more
+// removed and added lines than this (its trace is then 4 MB at most): few changes among
+// many lines cost about one pass over them. Longer scripts split the stretch on its
+// unique lines first.
+constexpr std::int64_t kMaxEditDistance = 1000;
 
 Lines splitLines(std::string_view text) {
     Lines lines;
@@ -107,10 +109,7 @@ class LineDiffer {
         }
         const std::size_t n = r.oldEnd - r.oldBegin;
         const std::size_t m = r.newEnd - r.newBegin;
-        if ((n + 1) * (m + 1) <= kMaxFullComparisonCells) {
-            compareFully(r);
-            return;
-        }
+        if (compareByShortestScript(r)) return;
         const std::vector<std::pair<std::size_t, std::size_t>> anchors = uniqueAnchors(r);
         if (anchors.empty()) {
             script_.add(RunKind::Removed, n);
@@ -176,40 +175,72 @@ class LineDiffer {
         return anchors;
     }
 
-    // The fewest removed and added lines for a small stretch: its longest common
-    // subsequence, removals before additions where both would do.
-    void compareFully(const Region& r) {
-        const std::size_t n = r.oldEnd - r.oldBegin;
-        const std::size_t m = r.newEnd - r.newBegin;
-        // common[i][j]: the longest common subsequence of the stretches from i and j on.
-        std::vector<std::uint16_t> common((n + 1) * (m + 1), 0);
-        const auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& {
-            return common[i * (m + 1) + j];
+    // The shortest edit script of `r` (greedy forward search along the diagonals, then
+    // back through the kept frontiers), when it needs at most kMaxEditDistance removed
+    // and added lines; false, recording nothing, when it needs more.
+    bool compareByShortestScript(const Region& r) {
+        const auto n = static_cast<std::int64_t>(r.oldEnd - r.oldBegin);
+        const auto m = static_cast<std::int64_t>(r.newEnd - r.newBegin);
+        // No script is shorter than the difference of the lengths.
+        if (std::max(n - m, m - n) > kMaxEditDistance) return false;
+        const std::int64_t maxDistance = std::min(n + m, kMaxEditDistance);
+        const std::int64_t offset = maxDistance + 1;
+        // frontier[k + offset]: the furthest old line reached on diagonal k (old - new).
+        std::vector<std::int32_t> frontier(static_cast<std::size_t>(2 * maxDistance + 3), 0);
+        // The frontier after each distance d, diagonals -d to d.
+        std::vector<std::vector<std::int32_t>> trace;
+        const auto at = [&](std::int64_t k) -> std::int32_t& {
+            return frontier[static_cast<std::size_t>(k + offset)];
         };
-        for (std::size_t i = n; i-- > 0;) {
-            for (std::size_t j = m; j-- > 0;) {
-                at(i, j) = old_[r.oldBegin + i] == new_[r.newBegin + j]
-                               ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1)
-                               : std::max(at(i + 1, j), at(i, j + 1));
+        for (std::int64_t d = 0; d <= maxDistance; ++d) {
+            for (std::int64_t k = -d; k <= d; k += 2) {
+                std::int64_t x =
+                    (k == -d || (k != d && at(k - 1) < at(k + 1))) ? at(k + 1) : at(k - 1) + 1;
+                std::int64_t y = x - k;
+                while (x < n && y < m &&
+                       old_[r.oldBegin + static_cast<std::size_t>(x)] ==
+                           new_[r.newBegin + static_cast<std::size_t>(y)]) {
+                    ++x;
+                    ++y;
+                }
+                at(k) = static_cast<std::int32_t>(x);
+                if (x >= n && y >= m) {
+                    trace.emplace_back(frontier.begin() + (offset - d),
+                                       frontier.begin() + (offset + d + 1));
+                    recordScript(trace, n, m);
+                    return true;
+                }
             }
+            trace.emplace_back(frontier.begin() + (offset - d),
+                               frontier.begin() + (offset + d + 1));
         }
-        std::size_t i = 0;
-        std::size_t j = 0;
-        while (i < n && j < m) {
-            if (old_[r.oldBegin + i] == new_[r.newBegin + j]) {
-                script_.add(RunKind::Equal, 1);
-                ++i;
-                ++j;
-            } else if (at(i + 1, j) >= at(i, j + 1)) {
-                script_.add(RunKind::Removed, 1);
-                ++i;
-            } else {
-                script_.add(RunKind::Added, 1);
-                ++j;
-            }
+        return false;
+    }
+
+    // Walks the trace back from the end of both stretches and records the script.
+    void recordScript(const std::vector<std::vector<std::int32_t>>& trace, std::int64_t x,
+                      std::int64_t y) {
+        std::vector<Run> backwards;
+        for (auto d = static_cast<std::int64_t>(trace.size()) - 1; d > 0; --d) {
+            const std::vector<std::int32_t>& before = trace[static_cast<std::size_t>(d - 1)];
+            const auto reached = [&](std::int64_t k) {
+                return static_cast<std::int64_t>(before[static_cast<std::size_t>(k + d - 1)]);
+            };
+            const std::int64_t k = x - y;
+            const bool added = k == -d || (k != d && reached(k - 1) < reached(k + 1));
+            const std::int64_t previousK = added ? k + 1 : k - 1;
+            const std::int64_t previousX = reached(previousK);
+            const std::int64_t previousY = previousX - previousK;
+            const std::int64_t snakeStart = added ? previousX : previousX + 1;
+            backwards.push_back({RunKind::Equal, static_cast<std::size_t>(x - snakeStart)});
+            backwards.push_back({added ? RunKind::Added : RunKind::Removed, 1});
+            x = previousX;
+            y = previousY;
         }
-        script_.add(RunKind::Removed, n - i);
-        script_.add(RunKind::Added, m - j);
+        backwards.push_back({RunKind::Equal, static_cast<std::size_t>(x)});
+        for (auto run = backwards.rbegin(); run != backwards.rend(); ++run) {
+            script_.add(run->kind, run->count);
+        }
     }
 
     const Lines& old_;

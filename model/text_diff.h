@@ -18,11 +18,12 @@ struct TextDiff {
 // Compares `oldText` with `newText` line by line. A line ends after its line feed; a
 // last line without one is marked "\ No newline at end of file", as patch tools expect.
 //
-// Common leading and trailing lines are set aside first, so that texts of a million
-// lines with few changes cost little more than reading them. What is left is compared
-// fully (fewest lines removed and added) when it is small; a large rest is split on the
-// lines that occur once in each side, taken in the order of both, and each stretch
-// between them is compared again the same way. A large stretch without such a line is
-// reported as removed and added whole, so time and memory stay close to linear.
+// Common leading and trailing lines are set aside first. The rest is compared by the
+// shortest edit script (fewest lines removed and added) when that has at most a
+// thousand lines, which costs about one pass for few changes among a million lines.
+// Otherwise the rest is split on the lines that occur once in each side, taken in the
+// order of both, and each stretch between them is compared again the same way; a long
+// stretch without such a line is reported as removed and added whole. Time and memory
+// stay close to linear in the texts' length.
 TextDiff diffTexts(std::string_view oldText, std::string_view newText, std::string_view oldLabel,
                    std::string_view newLabel);

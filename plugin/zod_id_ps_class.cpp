@@ -1,5 +1,7 @@
 #include "plugin/zod_id_ps_class.h"
 
+#include "model/project_directory.h"
+#include "platform/framework/message_box.h"
 #include "platform/grid/grid_library.h"
 #include "platform/site/site.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
@@ -8,6 +10,9 @@ namespace {
 
 // The version of the grid library that the module was written for.
 constexpr int kGridLibraryVersion = 0x0600;
+
+// What OnProperties answers when it does not open the dialog, as after Cancel.
+constexpr int kRefusedResult = 0;
 
 }  // namespace
 
@@ -42,6 +47,14 @@ int CZodIdPsClass::OnProperties(const std::string& path) {
     char* argv[] = {programName};
     siteInit(&argc, argv);
     GXInit(kGridLibraryVersion, nullptr, nullptr);
+
+    // Refused before the dialog opens, since opening it already copies the site default
+    // into the project directory.
+    const std::string problem = workDirectoryProblem(path);
+    if (!problem.empty()) {
+        AfxMessageBox(problem, MB_OK | MB_ICONEXCLAMATION);
+        return kRefusedResult;
+    }
 
     PropertyFlowSetupDialog dialog(nullptr);
     dialog.setWorkDirectory(path);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, then builds and runs every test: the default and the sanitizer
-# builds, and a short fixed-time run of each fuzzer.
+# builds, the Debian package run from a scratch directory, and a short fixed-time run
+# of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,4 +14,5 @@ for preset in default asan; do
   QT_QPA_PLATFORM=offscreen ctest --preset "$preset" -j "$jobs"
 done
 
+bash scripts/package-check.sh
 bash scripts/fuzz.sh 20

@@ -200,6 +200,7 @@ bool CGXGridWnd::WriteRow(ROWCOL row, ROWCOL firstCol, const GridRowFormat& form
                             editor_.col >= firstCol && editor_.col <= lastCol &&
                             editor_.col - firstCol < values.size();
     cells_.WriteRow(row, firstCol, format.formats, values);
+    ForgetSortIfValuesChanged(CGXRange(row, firstCol, row, lastCol));
     if (editedHere) {
         // As with WriteStyle: a write to the cell being ended becomes the editor's text.
         editor_.text = values.begin()[editor_.col - firstCol];

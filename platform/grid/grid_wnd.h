@@ -245,6 +245,9 @@ class CGXGridWnd : public CWnd {
     bool IsSelected(ROWCOL row, ROWCOL col) const;
     // The press of userMouseDown, shared by key moves.
     void PressCell(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    // Where a move key goes from the current cell (not yet clamped); false for a key
+    // that moves nothing.
+    bool KeyMoveTarget(unsigned key, bool ctrl, long& row, long& col) const;
     // Moves the current cell by a key to (row, col), clamped to the data cells.
     void MoveByKey(long row, long col, unsigned keyFlags);
     int PageRows() const;

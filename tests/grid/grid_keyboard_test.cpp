@@ -192,6 +192,9 @@ TEST_F(GridKeyboardTest, TheSortColumnLastsWhileTheRowsAreInItsOrder) {
     grid.InsertRows(3, 1);
     EXPECT_FALSE(grid.GetSortColumn(col));
     grid.SortRows(1);
+    grid.WriteRow(4, 1, grid.MakeRowFormat({CGXStyle()}), {"Y"});
+    EXPECT_FALSE(grid.GetSortColumn(col));
+    grid.SortRows(1);
     ASSERT_TRUE(grid.userStartEdit(2, 1));
     grid.userSetEditorText("Q");
     grid.userEndEdit();

@@ -26,7 +26,9 @@ class HostProgram : public TempDirTest {
                 const std::filesystem::path& directory = {}) {
         const std::string outputFile = temp.file("output.txt");
         const std::string start = directory.empty() ? "" : "cd '" + directory.string() + "' && ";
-        const std::string command = start + "env " + environment + " '" PROPFLOW_HOST_PROGRAM "' " +
+        // The user's settings stay out of reach: the host gets a settings folder of its own.
+        const std::string command = start + "env " + environment + " XDG_CONFIG_HOME='" +
+                                    temp.file("config") + "' '" PROPFLOW_HOST_PROGRAM "' " +
                                     arguments + " >'" + outputFile + "' 2>&1 </dev/null";
         const int raw = std::system(command.c_str());
         HostRun result;
@@ -70,6 +72,9 @@ TEST_F(HostProgram, UsageErrorsExitWithTwoAndSayWhy) {
              ": File name too long\n"},
         {"'" + temp.path().string() + "'", "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
          "propflow-host: "},
+        // A display that nobody answers on: one line, not Qt's abort.
+        {"'" + temp.path().string() + "'", "-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97",
+         "propflow-host: cannot open the display :97"},
     };
     for (const auto& c : cases) {
         const HostRun result = run(c.arguments, c.environment);

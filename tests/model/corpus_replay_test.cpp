@@ -18,6 +18,7 @@ TEST(FlowFileCorpusTest, EverySeedReadsIntoASoundModel) {
         const DamagedLines damaged = model.readFlowText(text);
         EXPECT_EQ(flowModelProblem(model, text.size()), "") << seed.path();
         EXPECT_EQ(flowReportProblem(model, text, damaged), "") << seed.path();
+        EXPECT_EQ(flowRoundTripProblem(model), "") << seed.path();
         ++seeds;
     }
     EXPECT_GT(seeds, 0u) << "the corpus is missing";

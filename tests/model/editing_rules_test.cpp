@@ -135,4 +135,29 @@ TEST(ProjectDirectory, IsThreeParentStepsOnTheWorkDirectorysText) {
     EXPECT_EQ(projectDirectoryOf(""), "\\..\\..\\..\\");
 }
 
+TEST(ProjectDirectory, TheRootOfTheFileSystemIsRefused) {
+    const struct {
+        const char* workDirectory;
+        bool refused;
+    } cases[] = {
+        {"/a", true},
+        {"/a/b/c", true},
+        {"/a/b/c/", true},
+        {"C:\\a\\b\\c", true},
+        {"/a/b/c/d/..", true},
+        {"/a//b/./c", true},
+        {"", true},
+        {"/a/b/c/d", false},
+        {"C:\\a\\b\\c\\d\\", false},
+        {"/p/lib/cell/work", false},
+    };
+    for (const auto& c : cases) {
+        const std::string problem = workDirectoryProblem(c.workDirectory);
+        EXPECT_EQ(!problem.empty(), c.refused) << "'" << c.workDirectory << "'";
+    }
+    EXPECT_EQ(workDirectoryProblem("/a/b"),
+              "Cannot use work directory:\n    /a/b\n\nThe project directory, three levels "
+              "above it, would be the root of the file system.");
+}
+
 }  // namespace

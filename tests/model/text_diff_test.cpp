@@ -153,6 +153,21 @@ TEST(TextDiff, AMillionLinesWithFewChangesGiveOnlyThoseHunks) {
               " LINE_999999!4!1!1!0!0!0!\n+LAST!4!1!1!1!0!0!\n");
 }
 
+TEST(TextDiff, ManyChangesWithoutUniqueLinesAreRemovedAndAddedWhole) {
+    const std::string oldText = [] {
+        std::string text;
+        for (int i = 0; i < 1500; ++i) text += "OLD\nSAME\n";
+        return text;
+    }();
+    std::string newText;
+    for (int i = 0; i < 1500; ++i) newText += "NEW\nSAME\n";
+    const TextDiff diff = diffTexts(oldText, newText, "old", "new");
+    // All but the common last line.
+    EXPECT_EQ(diff.linesRemoved, 2999u);
+    EXPECT_EQ(diff.linesAdded, 2999u);
+    EXPECT_EQ(applyUnified(oldText, diff.unified), newText);
+}
+
 TEST(TextDiff, BlocksAddedAmongOldLinesAreCountedExactly) {
     // An import: each owner's new names after its old ones; one old line went. Too
     // large to compare fully, so the old lines, each unique, hold the texts together.

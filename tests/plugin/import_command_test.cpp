@@ -294,7 +294,9 @@ TEST_F(ImportCommand, BrowsingAcceptsOnlyAFileNamedExactlyZodIdTxt) {
     const ShownFileDialog& shown = toolkit.fileDialogs()[0];
     EXPECT_TRUE(shown.explorerStyle);
     EXPECT_EQ(shown.initialFileName, "");  // the stored path, not the typed text
-    EXPECT_EQ(shown.initialDirectory, fs::current_path().string());
+    // The host ran the module in the work directory, not in the test's own.
+    EXPECT_NE(fs::current_path(), fs::canonical(project.workDirectory));
+    EXPECT_EQ(shown.initialDirectory, fs::canonical(project.workDirectory).string());
     ASSERT_EQ(shown.filters.size(), 1u);
     EXPECT_EQ(shown.filters[0].label, "zodID Files (*.txt)");
     EXPECT_EQ(shown.filters[0].pattern, "*.txt");

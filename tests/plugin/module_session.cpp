@@ -48,6 +48,8 @@ const ModuleLibrary& stagedModule() {
 }  // namespace
 
 PropertiesOutcome runOnProperties(const std::string& workDirectory) {
+    // The host enters the work directory; the test program gets its own back afterwards.
+    const CurrentDirectoryGuard back(std::filesystem::current_path());
     return callOnProperties(stagedModule(), workDirectory);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/toolkit/headless/headless_toolkit.h"
 #include "platform/toolkit/headless/scripted_dialog.h"
 #include "resources/resource_ids.h"
@@ -147,6 +149,35 @@ TEST_F(SetupDialogOpening, EscapeAndCloseBoxCancelWithoutWriting) {
     EXPECT_EQ(open([](ScriptedDialog& dialog) { dialog.closeBox(); }), 0);
     EXPECT_EQ(project.readTable(), table);
     EXPECT_FALSE(std::filesystem::exists(project.extractPath));
+}
+
+// Three levels above these work directories is the root: the module says so and opens
+// no dialog, so nothing is copied or written there.
+TEST_F(SetupDialogOpening, AWorkDirectoryTooCloseToTheRootIsRefused) {
+    const std::filesystem::path rootTable = "/tqxsetup";
+    if (std::filesystem::exists(rootTable)) GTEST_SKIP() << rootTable << " is there already";
+    std::string climbing = project.workDirectory.string();
+    for (const auto& step : project.workDirectory) {
+        if (step != "/") climbing += "/..";
+    }
+    for (const std::string& work : {std::string("/"), std::string("/tmp"), climbing + "/a/b"}) {
+        HeadlessToolkit user;  // this case's own, in place of the fixture's
+        user.answerMessageBox(IDOK);
+        const PropertiesOutcome outcome = runOnProperties(work);
+        EXPECT_TRUE(outcome.called) << outcome.error;
+        EXPECT_EQ(outcome.result, 0) << work;
+        ASSERT_EQ(user.messageBoxes().size(), 1u) << work;
+        const ShownMessageBox& shown = user.messageBoxes().back();
+        EXPECT_EQ(shown.text.rfind("Cannot use work directory:\n    " + work + "\n\n", 0), 0u)
+            << shown.text;
+        EXPECT_NE(shown.text.find("would be the root of the file system"), std::string::npos);
+        EXPECT_EQ(shown.buttons(), MB_OK);
+        EXPECT_EQ(shown.icon(), MB_ICONEXCLAMATION);
+        EXPECT_TRUE(user.openedDialogs().empty()) << work;
+        EXPECT_EQ(user.failures(), std::vector<std::string>());
+        EXPECT_FALSE(std::filesystem::exists(rootTable)) << work;
+        EXPECT_FALSE(std::filesystem::exists("/zodID.txt")) << work;
+    }
 }
 
 }  // namespace

@@ -34,7 +34,10 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
-TEST(DisplayCheck, NeedsAPlatformOrADisplay) {
+// No X server listens on this display in a test run.
+constexpr const char* kDeadDisplay = ":97";
+
+TEST(DisplayCheck, NeedsAPlatformOrADisplayThatAnswers) {
     struct Case {
         const char* probe;
         const char* platform;
@@ -46,8 +49,12 @@ TEST(DisplayCheck, NeedsAPlatformOrADisplay) {
         {"nothing set", nullptr, nullptr, nullptr, false},
         {"empty values count as unset", "", "", "", false},
         {"offscreen platform", "offscreen", nullptr, nullptr, true},
-        {"X display", nullptr, ":0", nullptr, true},
+        {"offscreen platform, dead X display", "offscreen", kDeadDisplay, nullptr, true},
+        {"X display that does not answer", nullptr, kDeadDisplay, nullptr, false},
+        {"X platform named, display does not answer", "xcb", kDeadDisplay, nullptr, false},
+        {"X platform named, Wayland only", "xcb", nullptr, "wayland-0", false},
         {"Wayland display", nullptr, nullptr, "wayland-0", true},
+        {"dead X display, Wayland to fall back on", nullptr, kDeadDisplay, "wayland-0", true},
     };
     for (const Case& c : cases) {
         const ScopedEnv platform("QT_QPA_PLATFORM", c.platform);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include "platform/toolkit/qt/elided_label.h"
+#include "platform/toolkit/qt/group_frame.h"
 
 #include <filesystem>
 
@@ -51,7 +55,7 @@ TEST(QtDialogWindow, PlacesControlsFromDialogUnitsInTemplateTabOrder) {
         EXPECT_TRUE(apply->isDefault());
         EXPECT_EQ(widgetOf<QPushButton>(window, kBrowseButton)->text(), "&Browse...");
         // The group box lies behind the radio buttons it frames and takes no clicks.
-        auto* group = widgetOf<QGroupBox>(window, kGroupBox);
+        auto* group = widgetOf<GroupFrame>(window, kGroupBox);
         ASSERT_NE(group, nullptr);
         EXPECT_TRUE(group->testAttribute(Qt::WA_TransparentForMouseEvents));
         EXPECT_EQ(window.childAt(widgetOf<QRadioButton>(window, kSecondRadio)->geometry().center()),
@@ -245,6 +249,8 @@ TEST(QtDialogWindow, DirectoryChooserAnswersTheDirectoryLastOpened) {
     runWithScript(dialog, [&](DialogWindow& window) {
         QString caption;
         QString label;
+        QString pathLabel;
+        QString pathShown;
         bool fileListShown = true;
         bool nameFieldShown = true;
         whenModalOpens(&window, [&](QWidget& top) {
@@ -284,6 +290,13 @@ TEST(QtDialogWindow, DirectoryChooserAnswersTheDirectoryLastOpened) {
             directories->doItemsLayout();
             QTest::mouseClick(directories->viewport(), Qt::LeftButton, {},
                               directories->visualItemRect(inner.first()).center());
+            // The current-directory label holds the whole path, shown elided in the middle
+            // when it does not fit.
+            auto* path =
+                qobject_cast<ElidedLabel*>(chooser->widgetOf(*chooserDialog.GetDlgItem(stc1)));
+            ASSERT_NE(path, nullptr);
+            pathLabel = path->text();
+            pathShown = path->shownText();
             EXPECT_TRUE(clickButton(*chooser, "OK"));
         });
         QTest::mouseClick(widgetOf<QPushButton>(window, kDirectoryButton), Qt::LeftButton);
@@ -291,6 +304,10 @@ TEST(QtDialogWindow, DirectoryChooserAnswersTheDirectoryLastOpened) {
         EXPECT_EQ(label, "Directory Name");
         EXPECT_FALSE(fileListShown);
         EXPECT_FALSE(nameFieldShown);
+        EXPECT_EQ(pathLabel, QDir(directory.path()).filePath("alpha"));
+        EXPECT_TRUE(pathShown == pathLabel ||
+                    (pathShown.contains(QChar(0x2026)) && pathShown.endsWith("alpha")))
+            << pathShown.toStdString();
     });
     EXPECT_EQ(dialog.directoryResult, IDOK);
     EXPECT_EQ(std::filesystem::path(dialog.chosenDirectory),
@@ -345,6 +362,31 @@ TEST(QtDialogWindow, HelpPageShowsInAWindowUsableBesideTheModalDialog) {
         // A window of the modal dialog is not blocked by it.
         EXPECT_EQ(help->window()->parentWidget(), &window);
     });
+}
+
+TEST(QtDialogWindow, ALabelTooNarrowForItsTextElidesTheMiddleAndTellsAllInItsTooltip) {
+    const QString path = "/home/designer/projects/cpu_board/worklib/cpu_board/packaged";
+    ElidedLabel label;
+    label.setText(path);
+    label.resize(label.fontMetrics().horizontalAdvance(path) / 2, 20);
+    label.show();
+    ASSERT_TRUE(label.isElided());
+    EXPECT_TRUE(label.shownText().startsWith("/home"));
+    EXPECT_TRUE(label.shownText().endsWith("packaged"));
+    EXPECT_TRUE(label.shownText().contains(QChar(0x2026)));  // the ellipsis
+    const auto tooltip = [&] {
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), label.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&label, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltip(), path);
+    // Wide enough: the whole text and no tooltip of its own.
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    label.resize(label.fontMetrics().horizontalAdvance(path) + 20, 20);
+    EXPECT_FALSE(label.isElided());
+    EXPECT_EQ(label.shownText(), path);
+    EXPECT_EQ(tooltip(), QString());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ constexpr std::array kControls = {
                     WindowKind::Custom,
                     "GXWND",
                     "Property Flow",
-                    Visible | Border | HScroll | VScroll,
+                    kChild | Border | HScroll | VScroll,
                     {6, 62, 340, 120}},
     ControlTemplate{IDCANCEL, WindowKind::PushButton, "", "&Cancel", kChild, {296, 6, 50, 14}},
 };

@@ -68,37 +68,33 @@ int createLockedTemporaryFile(const std::string& target, std::string& path) {
         int fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd < 0) return -1;
         // Until the lock is held, another writer may take the new file for a stale one
-        // and remove it: once the lock is ours, the name must still be this file.
+        // and remove it: once the lock is ours, the name must still be this file. Where
+        // the file system has no locks, no writer can take a lock to remove anything, so
+        // the file is used unlocked.
         bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        int error = errno;
+        bool takenAsStale = !locked && errno == EWOULDBLOCK;
         struct stat opened {};
         struct stat named {};
-        if (locked && ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+        if (!takenAsStale && ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
             sameFile(opened, named)) {
             path = name;
             return fd;
         }
-        ::close(fd);
         // Removed, or being removed, as a stale file: another name is tried.
-        if (!locked && error != EWOULDBLOCK) {
-            errno = error;
-            return -1;
-        }
+        ::close(fd);
     }
     errno = EEXIST;
     return -1;
 }
 
-void removeStaleTemporaryFiles(const std::string& target, const std::string& keep) {
+void removeStaleTemporaryFiles(const std::string& target) {
     const std::string directory = directoryOf(target);
     DIR* entries = ::opendir(directory.c_str());
     if (entries == nullptr) return;
     const std::string prefix = prefixOf(target);
-    const std::string kept = keep.substr(keep.rfind('/') + 1);
     while (const dirent* entry = ::readdir(entries)) {
         std::string name = entry->d_name;
-        if (name != kept && isTemporaryName(name, prefix))
-            removeIfUnlocked(::dirfd(entries), entry->d_name);
+        if (isTemporaryName(name, prefix)) removeIfUnlocked(::dirfd(entries), entry->d_name);
     }
     ::closedir(entries);
 }

@@ -8,9 +8,10 @@
 // temporary file of a target whose lock can be taken belongs to no running write.
 
 // Creates a new temporary file for `target` (an absolute path), exclusively, and locks
-// it. Answers the open descriptor and sets `path`, or -1 with errno set.
+// it (where the file system has locks). Answers the open descriptor and sets `path`, or
+// -1 with errno set.
 int createLockedTemporaryFile(const std::string& target, std::string& path);
 
 // Removes the temporary files of `target` that no running write holds locked, as far as
-// this process may; `keep` (a temporary file of the caller's own) is never touched.
-void removeStaleTemporaryFiles(const std::string& target, const std::string& keep = "");
+// this process may. Where the file system has no locks, none is removed.
+void removeStaleTemporaryFiles(const std::string& target);

@@ -3,12 +3,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include "platform/toolkit/qt/elided_label.h"
+#include "platform/toolkit/qt/group_frame.h"
 
 #include "platform/framework/file_dialog.h"
 #include "platform/toolkit/qt/byte_text.h"
@@ -99,8 +100,8 @@ void ComboBoxPeer::syncItems() {
 }
 
 void ComboBoxPeer::syncGeometry() {
-    const CRect& rect = window_.GetPixelRect();
-    combo_->setGeometry(rect.left, rect.top, rect.Width(), combo_->sizeHint().height());
+    const QRect rect = dialog_.placedRect(window_);
+    combo_->setGeometry(rect.left(), rect.top(), rect.width(), combo_->sizeHint().height());
 }
 
 ButtonPeer::ButtonPeer(CWnd& window, DialogWindow& dialog)
@@ -127,12 +128,9 @@ namespace {
 
 QWidget* makeStatic(const CWnd& window, QWidget* parent) {
     if (window.GetKind() == WindowKind::GroupBox) {
-        auto* group = new QGroupBox(parent);
-        // Drawn behind the controls it frames; clicks go to them.
-        group->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return group;
+        return new GroupFrame(parent);
     }
-    return new QLabel(parent);
+    return new ElidedLabel(parent);
 }
 
 }  // namespace
@@ -144,7 +142,7 @@ StaticControlPeer::StaticControlPeer(CWnd& window, DialogWindow& dialog)
 
 void StaticControlPeer::syncText() {
     const QString text = bytesToDisplayText(window_.GetWindowText());
-    if (auto* group = qobject_cast<QGroupBox*>(widget_)) {
+    if (auto* group = qobject_cast<GroupFrame*>(widget_)) {
         group->setTitle(text);
     } else {
         static_cast<QLabel*>(widget_)->setText(text);

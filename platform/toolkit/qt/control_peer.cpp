@@ -60,10 +60,7 @@ void ControlPeer::windowChanged(WindowChange change) {
     }
 }
 
-void ControlPeer::syncGeometry() {
-    const CRect& rect = window_.GetPixelRect();
-    widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
-}
+void ControlPeer::syncGeometry() { widget_->setGeometry(dialog_.placedRect(window_)); }
 
 void ControlPeer::syncVisibility() {
     // A control moved out of the dialog's client area (as the older file dialog does

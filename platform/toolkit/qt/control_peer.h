@@ -30,6 +30,8 @@ class ControlPeer : public QObject {
     void syncAll();
     // Applies one change that dialog code made.
     void windowChanged(WindowChange change);
+    // Places the widget again (the dialog's window was resized).
+    void relayout() { syncGeometry(); }
 
     CWnd& window() const { return window_; }
     QWidget* widget() const { return widget_; }

@@ -5,21 +5,58 @@
 #include <QPushButton>
 
 #include "platform/framework/dialog.h"
+#include "platform/grid/grid_wnd.h"
 #include "platform/toolkit/qt/byte_text.h"
 #include "platform/toolkit/qt/control_peer.h"
 #include "platform/toolkit/qt/control_peer_factory.h"
+#include "platform/toolkit/qt/dialog_memory.h"
 #include "platform/toolkit/qt/dialog_units.h"
 #include "platform/toolkit/qt/key_codes.h"
 
-DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent)
+DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent, bool rememberLayout)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      dialog_(dialog) {
+      dialog_(dialog),
+      layout_(dialog),
+      rememberLayout_(rememberLayout && layout_.resizable()) {
     setModal(true);
     setFont(dialogFont(dialog.GetFontName(), dialog.GetFontSize()));
     syncOwnState();
+    if (rememberLayout_) restoreLayout();
     createPeers();
     dialog_.SetPeer(this);
+}
+
+void DialogWindow::restoreLayout() {
+    const DialogMemory memory(dialog_.GetTemplateId());
+    // The grid hears the widths as the user's, before its view is made with them.
+    if (CGXGridWnd* grid = layout_.grid()) {
+        const std::vector<int> widths = memory.columnWidths();
+        for (size_t i = 0; i < widths.size() && i < grid->GetColCount(); ++i) {
+            grid->userSetColWidth(static_cast<ROWCOL>(i + 1), widths[i]);
+        }
+    }
+    const QSize size = memory.size();
+    if (size.isValid()) resize(size.expandedTo(layout_.templateSize()));
+}
+
+void DialogWindow::saveLayout() const {
+    std::vector<int> widths;
+    if (const CGXGridWnd* grid = layout_.grid()) {
+        for (ROWCOL col = 1; col <= grid->GetColCount(); ++col) {
+            widths.push_back(grid->GetColWidth(col));
+        }
+    }
+    DialogMemory(dialog_.GetTemplateId()).save(size(), widths);
+}
+
+QRect DialogWindow::placedRect(const CWnd& child) const {
+    return layout_.place(child, size() - layout_.templateSize());
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    for (const auto& peer : peers_) peer->relayout();
 }
 
 DialogWindow::~DialogWindow() {
@@ -62,7 +99,19 @@ void DialogWindow::syncOwnState() {
     setWindowTitle(bytesToDisplayText(dialog_.GetWindowText()));
     CRect client;
     dialog_.GetClientRect(&client);
-    setFixedSize(client.Width(), client.Height());
+    if (layout_.resizable()) {
+        // As large as the template at least; any larger size the user chose stays.
+        const QSize smallest(client.Width(), client.Height());
+        if (minimumSize() != smallest) {
+            // The first time the window takes the template's size; later only what the
+            // template grew by.
+            const bool first = minimumSize().isNull();
+            setMinimumSize(smallest);
+            resize(first ? smallest : size().expandedTo(smallest));
+        }
+    } else {
+        setFixedSize(client.Width(), client.Height());
+    }
     setEnabled(dialog_.IsWindowEnabled());
 }
 
@@ -80,6 +129,7 @@ QWidget* DialogWindow::widgetOf(const CWnd& window) const {
 }
 
 void DialogWindow::finish(int result) {
+    if (rememberLayout_ && !finishing_) saveLayout();
     finishing_ = true;
     done(result);
 }

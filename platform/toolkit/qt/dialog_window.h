@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "platform/framework/wnd.h"
+#include "platform/toolkit/qt/dialog_layout.h"
 
 class CDialog;
 class ControlPeer;
 
 // The on-screen window of a running framework dialog: a QDialog sized from the dialog's
 // client rectangle, in the dialog's font, holding one peer per child window in template
-// (tab) order.
+// (tab) order. A dialog with a grid can be made larger (DialogLayout); with
+// `rememberLayout` its size and column widths are kept for the next run (DialogMemory).
 //
 // Keys and closing are the dialog's: a key that the focused control leaves (the grid
 // leaves every Ctrl key; a text field keeps its own editing keys) reaches the dialog's
@@ -22,7 +24,7 @@ class ControlPeer;
 class DialogWindow : public QDialog, public WindowPeer {
     Q_OBJECT
   public:
-    DialogWindow(CDialog& dialog, QWidget* parent);
+    DialogWindow(CDialog& dialog, QWidget* parent, bool rememberLayout = false);
     ~DialogWindow() override;
 
     CDialog& dialog() const { return dialog_; }
@@ -39,15 +41,24 @@ class DialogWindow : public QDialog, public WindowPeer {
 
     void WindowChanged(CWnd& window, WindowChange change) override;
 
+    // Where the widget of `child` goes at the window's present size.
+    QRect placedRect(const CWnd& child) const;
+    const DialogLayout& layout() const { return layout_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void reject() override;
 
   private:
     void createPeers();
     void syncOwnState();
+    void restoreLayout();
+    void saveLayout() const;
 
     CDialog& dialog_;
     std::vector<std::unique_ptr<ControlPeer>> peers_;
     bool finishing_ = false;
+    DialogLayout layout_;
+    bool rememberLayout_ = false;
 };

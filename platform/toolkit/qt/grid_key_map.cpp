@@ -2,57 +2,22 @@
 
 #include <QKeyEvent>
 
+#include "platform/framework/accelerator.h"
 #include "platform/framework/afx_types.h"
-
-namespace {
-
-unsigned virtualKeyOf(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Up:
-            return VK_UP;
-        case Qt::Key_Down:
-            return VK_DOWN;
-        case Qt::Key_Left:
-            return VK_LEFT;
-        case Qt::Key_Right:
-            return VK_RIGHT;
-        case Qt::Key_Home:
-            return VK_HOME;
-        case Qt::Key_End:
-            return VK_END;
-        case Qt::Key_PageUp:
-            return VK_PRIOR;
-        case Qt::Key_PageDown:
-            return VK_NEXT;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return VK_RETURN;
-        case Qt::Key_Space:
-            return VK_SPACE;
-        case Qt::Key_Delete:
-            return VK_DELETE;
-        case Qt::Key_Menu:
-            return VK_APPS;
-        case Qt::Key_F10:
-            return VK_F10;
-        case Qt::Key_A:
-            return 'A';
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
+#include "platform/toolkit/qt/key_codes.h"
 
 bool gridKeyOf(const QKeyEvent& event, unsigned& key, unsigned& keyFlags) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return false;
-    key = virtualKeyOf(event.key());
-    if (key == 0) return false;
+    unsigned short virtualKey = 0;
+    unsigned char modifiers = 0;
+    if (!virtualKeyOf(event, virtualKey, modifiers)) return false;
+    // Alt with a key is the dialog's (mnemonics); so are Tab and Esc.
+    if ((modifiers & FALT) || virtualKey == VK_TAB || virtualKey == VK_ESCAPE) return false;
+    key = virtualKey;
     keyFlags = 0;
-    if (modifiers & Qt::ShiftModifier) keyFlags |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier) keyFlags |= MK_CONTROL;
-    // A plain "a" is typing, which opens the cell's editor.
-    if (key == 'A' && !(keyFlags & MK_CONTROL)) return false;
-    return true;
+    if (modifiers & FSHIFT) keyFlags |= MK_SHIFT;
+    if (modifiers & FCONTROL) keyFlags |= MK_CONTROL;
+    // A plain letter, digit or blank is typing, which opens the cell's editor; the grid
+    // takes Space only for a check box (it answers false otherwise).
+    const bool character = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    return !character || (keyFlags & MK_CONTROL) != 0;
 }

@@ -74,6 +74,7 @@ void GridView::applyColumnWidths() {
     }
     applyingWidths_ = false;
     fitRowNumberColumn();
+    updateGeometries();
 }
 
 void GridView::fitRowNumberColumn() {
@@ -87,9 +88,10 @@ void GridView::fitRowNumberColumn() {
         const QString digits(last.size(), QLatin1Char('0'));
         width = std::max(width, rowHeader_->fontMetrics().horizontalAdvance(digits) + margin);
     }
-    if (rowHeader_->width() != width || rowHeader_->minimumWidth() != width) {
-        rowHeader_->setFixedWidth(width);
-    }
+    // Rows come one at a time when painting is on: only a change of width lays the
+    // view out again.
+    if (rowHeader_->width() == width && rowHeader_->minimumWidth() == width) return;
+    rowHeader_->setFixedWidth(width);
     updateGeometries();
 }
 

@@ -6,6 +6,41 @@
 
 namespace {
 
+// The keys that move about a grid, and the Menu key.
+bool navigationKeyCode(int key, unsigned short& code) {
+    switch (key) {
+        case Qt::Key_Up:
+            code = VK_UP;
+            return true;
+        case Qt::Key_Down:
+            code = VK_DOWN;
+            return true;
+        case Qt::Key_Left:
+            code = VK_LEFT;
+            return true;
+        case Qt::Key_Right:
+            code = VK_RIGHT;
+            return true;
+        case Qt::Key_Home:
+            code = VK_HOME;
+            return true;
+        case Qt::Key_End:
+            code = VK_END;
+            return true;
+        case Qt::Key_PageUp:
+            code = VK_PRIOR;
+            return true;
+        case Qt::Key_PageDown:
+            code = VK_NEXT;
+            return true;
+        case Qt::Key_Menu:
+            code = VK_APPS;
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool virtualKeyCode(int key, unsigned short& code) {
     // Letters and digits have the same codes in both.
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
@@ -41,7 +76,7 @@ bool virtualKeyCode(int key, unsigned short& code) {
             code = VK_DELETE;
             return true;
         default:
-            return false;
+            return navigationKeyCode(key, code);
     }
 }
 

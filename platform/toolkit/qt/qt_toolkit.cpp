@@ -11,6 +11,7 @@
 #include "platform/toolkit/qt/dialog_units.h"
 #include "platform/toolkit/qt/dialog_window.h"
 #include "platform/toolkit/qt/explorer_file_dialog.h"
+#include "platform/toolkit/qt/focus_return.h"
 #include "platform/toolkit/qt/help_window.h"
 #include "platform/toolkit/qt/message_box.h"
 #include "platform/toolkit/qt/popup_menu.h"
@@ -61,7 +62,8 @@ QWidget* QtToolkit::parentFor(const CWnd* owner) const {
 void QtToolkit::RunModalLoop(CDialog& dialog) {
     // A dialog ended within OnInitDialog never shows.
     if (dialog.IsEnded()) return;
-    DialogWindow window(dialog, parentFor(dialog.GetParent()));
+    const FocusReturn focusReturn;
+    DialogWindow window(dialog, parentFor(dialog.GetParent()), remembersLayout_);
     running_.push_back(&window);
     window.exec();
     running_.pop_back();
@@ -75,18 +77,22 @@ void QtToolkit::EndModalLoop(CDialog& dialog) {
 
 int QtToolkit::MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
                           unsigned type) {
+    const FocusReturn focusReturn;
     return runMessageBox(parentFor(owner), text, caption, type);
 }
 
 int QtToolkit::RunFileDialog(CFileDialog& dialog) {
-    if (dialog.IsExplorerStyle())
+    if (dialog.IsExplorerStyle()) {
+        const FocusReturn focusReturn;
         return runExplorerFileDialog(dialog, parentFor(dialog.GetParent()));
+    }
     // The older style is a framework dialog with child windows, run like any other.
     RunModalLoop(dialog);
     return dialog.GetModalResult() == IDOK ? IDOK : IDCANCEL;
 }
 
 unsigned QtToolkit::TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd* owner) {
+    const FocusReturn focusReturn;
     return runPopupMenu(menu, QPoint(screenPoint.x, screenPoint.y), parentFor(owner));
 }
 

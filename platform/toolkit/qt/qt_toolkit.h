@@ -45,6 +45,10 @@ class QtToolkit : public Toolkit {
     void showHelpPage(const std::string& title, const std::string& html);
     HelpWindow* helpWindow() const;
 
+    // Whether resizable dialogs keep their size and column widths in the user's settings
+    // (on at start; off for screenshots, which show the templates as they are).
+    void setRemembersLayout(bool remember) { remembersLayout_ = remember; }
+
     // The window of a running dialog, or null; the innermost running one.
     DialogWindow* windowOf(const CDialog& dialog) const;
     DialogWindow* innermostWindow() const;
@@ -57,4 +61,5 @@ class QtToolkit : public Toolkit {
 
     std::vector<DialogWindow*> running_;
     QPointer<HelpWindow> help_;
+    bool remembersLayout_ = true;
 };

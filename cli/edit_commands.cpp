@@ -1,0 +1,169 @@
+// propflow set, rename, move, remove: the dialog's Add with a typed name, clicks on the
+// boxes, edits of the Name and Owner cells, and Delete, with the model's rules.
+
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/owner_words.h"
+#include "cli/table_files.h"
+#include "model/owner_lists.h"
+#include "model/property_name_rules.h"
+#include "model/transfer_rule.h"
+
+namespace {
+
+// The owner named by option `name`, or none after reporting a usage error.
+std::optional<std::int32_t> ownerOption(const CommandLine& line, const char* name) {
+    const auto owner = ownerOfWord(line.option(name));
+    if (!owner) {
+        report(kUsageOrIoError, std::string("--") + name + " takes comp, function, net or pin");
+    }
+    return owner;
+}
+
+// An on|off option: none when not given; `valid` false after a usage error (reported
+// once, for the first wrong option).
+std::optional<bool> switchOption(const CommandLine& line, const char* name, bool& valid) {
+    if (!valid || !line.has(name)) return std::nullopt;
+    const std::string value = line.option(name);
+    if (value != "on" && value != "off") {
+        report(kUsageOrIoError, std::string("--") + name + " takes on or off");
+        valid = false;
+        return std::nullopt;
+    }
+    return value == "on";
+}
+
+// Opens the table for a change (the site default is copied in only when the change is
+// going to be written) and finds the entry NAME of `owner`: null, with the exit status
+// in `status` after reporting why, when the table cannot be read or has no such entry.
+PropFlowEntry* entryToChange(TableFiles& table, const CommandLine& line, std::int32_t owner,
+                             int& status) {
+    status = table.open(!line.dryRun);
+    if (status != kDone) return nullptr;
+    const std::string& name = line.operands[1];
+    PropFlowEntry* entry = findListedEntry(table.model, name, owner);
+    if (entry == nullptr) {
+        status =
+            report(kRefusedOrDifferent, "no property " + name + " of owner " + wordOfOwner(owner));
+    }
+    return entry;
+}
+
+// The name the table would take for a typed one, or none after reporting the refusal.
+// A cut name is reported as a warning and goes on.
+std::optional<std::string> acceptedName(const PropertyNameForm& form) {
+    if (form.refusal != NameRefusal::None) {
+        report(kRefusedOrDifferent, nameRefusalMessage(form.refusal, form.name));
+        return std::nullopt;
+    }
+    if (!form.truncationWarning.empty()) warn(form.truncationWarning);
+    return form.name;
+}
+
+}  // namespace
+
+int runSet(const CommandLine& line) {
+    const auto owner = ownerOption(line, "owner");
+    if (!owner) return kUsageOrIoError;
+    bool valid = true;
+    const std::optional<bool> drafton = switchOption(line, "drafton", valid);
+    const std::optional<bool> vantrel = switchOption(line, "vantrel", valid);
+    const std::optional<bool> transfer = switchOption(line, "transfer", valid);
+    if (!valid) return kUsageOrIoError;
+    const auto name = acceptedName(checkPropertyNameForm(line.operands[1]));
+    if (!name) return kRefusedOrDifferent;
+
+    TableFiles table(line.operands[0]);
+    // The site default is copied in only when the change is going to be written.
+    if (const int status = table.open(!line.dryRun); status != kDone) return status;
+    PropFlowModel& model = table.model;
+    PropFlowEntry* entry = findListedEntry(model, *name, *owner);
+    if (entry == nullptr) {
+        const NameRefusal refusal = checkNameInTable(model, *name, *owner, false);
+        if (refusal != NameRefusal::None) {
+            return report(kRefusedOrDifferent, nameRefusalMessage(refusal, *name));
+        }
+        // As Add makes it: defined in both tools, not transferring.
+        entry = model.newEntry();
+        entry->name = *name;
+        entry->owner = *owner;
+        entry->definedInDrafton = 1;
+        entry->definedInVantrel = 1;
+        entry->transfer = 0;
+        ownerList(model, *owner)->append(entry);
+    }
+    // A box already as asked is not clicked.
+    if (drafton && *drafton != (entry->definedInDrafton != 0)) {
+        setDefinedIn(*entry, DefiningTool::Drafton, *drafton);
+    }
+    if (vantrel && *vantrel != (entry->definedInVantrel != 0)) {
+        setDefinedIn(*entry, DefiningTool::Vantrel, *vantrel);
+    }
+    if (transfer) {
+        if (*transfer && !transferAllowed(*entry)) {
+            return report(kRefusedOrDifferent,
+                          "Transfer needs the property defined in both Drafton and Vantrel");
+        }
+        entry->transfer = *transfer ? 1 : 0;
+    }
+    return table.finish(line.dryRun);
+}
+
+int runRename(const CommandLine& line) {
+    const auto owner = ownerOption(line, "owner");
+    if (!owner) return kUsageOrIoError;
+    TableFiles table(line.operands[0]);
+    int status = kDone;
+    PropFlowEntry* entry = entryToChange(table, line, *owner, status);
+    if (entry == nullptr) return status;
+    const PropertyNameForm form = checkPropertyNameForm(line.operands[2]);
+    if (form.name != entry->name) {
+        const auto name = acceptedName(form);
+        if (!name) return kRefusedOrDifferent;
+        const NameRefusal refusal = checkNameInTable(table.model, *name, *owner, true);
+        if (refusal != NameRefusal::None) {
+            return report(kRefusedOrDifferent, nameRefusalMessage(refusal, *name));
+        }
+        entry->name = *name;
+    }
+    return table.finish(line.dryRun);
+}
+
+int runMove(const CommandLine& line) {
+    const auto owner = ownerOption(line, "owner");
+    if (!owner) return kUsageOrIoError;
+    const auto newOwner = ownerOption(line, "to");
+    if (!newOwner) return kUsageOrIoError;
+    TableFiles table(line.operands[0]);
+    int status = kDone;
+    PropFlowEntry* entry = entryToChange(table, line, *owner, status);
+    if (entry == nullptr) return status;
+    if (*newOwner != *owner) {
+        const NameRefusal refusal = checkOwnerMove(table.model, entry->name, *newOwner);
+        if (refusal != NameRefusal::None) {
+            return report(kRefusedOrDifferent, nameRefusalMessage(refusal, entry->name));
+        }
+        moveEntryToOwner(table.model, *entry, *newOwner);
+    }
+    return table.finish(line.dryRun);
+}
+
+int runRemove(const CommandLine& line) {
+    const auto owner = ownerOption(line, "owner");
+    if (!owner) return kUsageOrIoError;
+    TableFiles table(line.operands[0]);
+    int status = kDone;
+    PropFlowEntry* entry = entryToChange(table, line, *owner, status);
+    if (entry == nullptr) return status;
+    unlistEntry(table.model, *entry);
+    return table.finish(line.dryRun);
+}
+
+int runWrite(const CommandLine& line) {
+    TableFiles table(line.operands[0]);
+    // The site default is copied in only when the change is going to be written.
+    if (const int status = table.open(!line.dryRun); status != kDone) return status;
+    return table.finish(line.dryRun);
+}
