@@ -108,6 +108,19 @@ PropFlowEntry* PropFlowModel::findEntry(std::string_view name, std::int32_t owne
     return indexForOwner(owner).find(name);
 }
 
+PropFlowEntry* PropFlowModel::findOrCreateEntry(std::string_view name, std::int32_t owner) {
+    const std::int32_t listed = isOwnerCode(owner) ? owner : PropertyOwner::Net;
+    PropFlowEntry* entry = indexForOwner(listed).findOrAppend(name, [&] {
+        PropFlowEntry* made = newEntry();
+        made->name = name;
+        made->owner = listed;
+        listForOwner(listed).append(made);
+        return made;
+    });
+    indexIsCurrent(listed);
+    return entry;
+}
+
 void PropFlowModel::listEntry(PropFlowEntry* entry) {
     if (!isOwnerCode(entry->owner)) return;
     EntryNameIndex& index = indexForOwner(entry->owner);
