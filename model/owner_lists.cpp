@@ -1,5 +1,7 @@
 #include "model/owner_lists.h"
 
+#include "model/ascii_case.h"
+
 kclList* ownerList(PropFlowModel& model, std::int32_t owner) {
     switch (owner) {
         case PropertyOwner::Comp:
@@ -26,4 +28,35 @@ void moveEntryToOwner(PropFlowModel& model, PropFlowEntry& entry, std::int32_t n
     model.moveEntry(&entry, newOwner);
 }
 
+std::size_t ownerListPosition(const PropFlowModel& model, const PropFlowEntry& entry) {
+    const kclList* list = ownerList(const_cast<PropFlowModel&>(model), entry.owner);
+    return list == nullptr ? kclList::npos : list->indexOf(&entry);
+}
+
+void listEntryAt(PropFlowModel& model, PropFlowEntry& entry, std::size_t position) {
+    model.listEntryAt(&entry, position);
+}
+
 void unlistEntry(PropFlowModel& model, PropFlowEntry& entry) { model.unlistEntry(&entry); }
+
+std::string_view ownerWord(std::int32_t owner) {
+    switch (owner) {
+        case PropertyOwner::Comp:
+            return "Comp";
+        case PropertyOwner::Function:
+            return "Function";
+        case PropertyOwner::Net:
+            return "Net";
+        case PropertyOwner::Pin:
+            return "Pin";
+        default:
+            return {};
+    }
+}
+
+std::int32_t ownerOfWord(std::string_view word) {
+    for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
+        if (equalsIgnoringAsciiCase(word, ownerWord(owner))) return owner;
+    }
+    return 0;
+}

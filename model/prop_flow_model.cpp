@@ -130,6 +130,18 @@ void PropFlowModel::listEntry(PropFlowEntry* entry) {
     indexIsCurrent(entry->owner);
 }
 
+void PropFlowModel::listEntryAt(PropFlowEntry* entry, std::size_t position) {
+    if (!isOwnerCode(entry->owner)) return;
+    kclList& list = listForOwner(entry->owner);
+    if (position >= list.count()) {
+        listEntry(entry);
+        return;
+    }
+    // Which of two entries of one name comes first may change: the index is made again
+    // at the next lookup, as after any change the model did not make itself.
+    list.insertAt(position, entry);
+}
+
 bool PropFlowModel::unlistEntry(PropFlowEntry* entry) {
     if (!isOwnerCode(entry->owner)) return false;
     EntryNameIndex& index = indexForOwner(entry->owner);

@@ -65,6 +65,10 @@ class PropFlowModel : public kclObject {
     PropFlowEntry* newEntry();
     // Appends `entry` to the list of its owner; codes outside 1 to 4 list it nowhere.
     void listEntry(PropFlowEntry* entry);
+    // Puts `entry` into the list of its owner so that it stands at `position` (count or
+    // more: last), where an undone Delete or owner move brings it back; codes outside 1
+    // to 4 list it nowhere.
+    void listEntryAt(PropFlowEntry* entry, std::size_t position);
     // Takes `entry` out of the list of its owner; false when it was not listed there.
     bool unlistEntry(PropFlowEntry* entry);
     // Names `entry` `name`. Entries are renamed through the model only, so that

@@ -1,13 +1,18 @@
 // The Add and Delete buttons: they change the owner lists and the grid's rows together.
 
+#include <memory>
+
 #include "model/owner_lists.h"
 #include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
+#include "setup_dialog/table_changes.h"
 
 void PropertyFlowSetupDialog::OnAddButton() {
     ROWCOL row = 0;
     ROWCOL col = 0;
-    if (!grid.GetCurrentCell(row, col)) row = 0;
+    const bool hadCurrent = grid.GetCurrentCell(row, col);
+    const AddChange::CurrentCell previous{hadCurrent, row, col};
+    if (!hadCurrent) row = 0;
     // One unnamed Pin entry at a time: the user names it before adding another.
     if (model.findEntry("", PropertyOwner::Pin) != nullptr) return;
     const ROWCOL rowCount = grid.GetRowCount();
@@ -26,6 +31,8 @@ void PropertyFlowSetupDialog::OnAddButton() {
     grid.SetCurrentCell(newRow, PropertyFlowGrid::kNameColumn);
     grid.renumberRows(newRow);
     grid.SetFocus();
+    recordChange(
+        std::make_unique<AddChange>(entry, newRow, PropertyFlowGrid::kNameColumn, previous, true));
 }
 
 void PropertyFlowSetupDialog::OnDeleteButton() {
@@ -35,15 +42,20 @@ void PropertyFlowSetupDialog::OnDeleteButton() {
         grid.GetRowCount() < PropertyFlowGrid::kFirstDataRow) {
         return;
     }
-    const std::int32_t owner = cellNumber(grid.ReadValue(row, PropertyFlowGrid::kOwnerColumn));
-    const std::string name = grid.ReadValue(row, PropertyFlowGrid::kNameColumn);
+    RowCells cells = grid.readRowCells(row);
+    const std::int32_t owner = cellNumber(cells.owner);
+    const std::string name = cells.name;
 
     grid.RemoveRows(row, row);
     grid.SetCurrentCell(row - 1, col);
     grid.renumberRows(row - 1);
 
     PropFlowEntry* entry = findListedEntry(model, name, owner);
+    const std::size_t position = entry == nullptr ? 0 : ownerListPosition(model, *entry);
+    recordChange(std::make_unique<DeleteChange>(entry, std::move(cells), row, col, position,
+                                                applyGeneration));
     if (entry == nullptr) return;
+    // Undo puts it back at `position`.
     unlistEntry(model, *entry);
     unsavedChanges = true;
 }

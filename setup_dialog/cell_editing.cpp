@@ -1,6 +1,8 @@
 // How edits of the Name and Owner cells and toggles of the check boxes reach the model.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/owner_lists.h"
 #include "model/property_name_rules.h"
@@ -9,6 +11,7 @@
 #include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_grid.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
+#include "setup_dialog/table_changes.h"
 
 namespace {
 
@@ -66,6 +69,10 @@ bool PropertyFlowGrid::endNameEdit(ROWCOL row, const std::string& old, const std
         return refusal != NameRefusal::Duplicate;
     }
     if (entry != nullptr) owner->model.renameEntry(entry, form.name);
+    // A name cut back to the old one changed nothing.
+    if (form.name != old) {
+        owner->recordChange(std::make_unique<RenameChange>(entry, ownerCode, old, form.name));
+    }
     return true;
 }
 
@@ -90,7 +97,13 @@ bool PropertyFlowGrid::endOwnerEdit(ROWCOL row, const std::string& old, const st
         return refusal != NameRefusal::Duplicate;
     }
     PropFlowEntry* entry = findListedEntry(owner->model, rowName, oldOwner);
-    if (entry == nullptr) return true;  // a row without an entry: only the cell changes
+    if (entry == nullptr) {
+        // A row without an entry: only the cell changes.
+        owner->recordChange(std::make_unique<OwnerChange>(nullptr, rowName, old, typed, 0));
+        return true;
+    }
+    owner->recordChange(std::make_unique<OwnerChange>(entry, rowName, old, typed,
+                                                      ownerListPosition(owner->model, *entry)));
     moveEntryToOwner(owner->model, *entry, newOwner);
     return true;
 }
@@ -99,15 +112,31 @@ void PropertyFlowGrid::OnCellChanged(ROWCOL row, ROWCOL col) {
     if (col != kDraftonColumn && col != kVantrelColumn && col != kTransferColumn) return;
     PropertyFlowSetupDialog* owner = dialog();
     if (owner == nullptr) return;
-    PropFlowEntry* entry = findListedEntry(owner->model, ReadValue(row, kNameColumn),
-                                           cellNumber(ReadValue(row, kOwnerColumn)));
-    if (entry == nullptr) return;
+    RowBoxes change = owner->rowBoxesOf(row);
+    // The box has just been flipped: before the click it held the other value.
+    std::string& clicked = col == kDraftonColumn   ? change.cellsBefore.drafton
+                           : col == kVantrelColumn ? change.cellsBefore.vantrel
+                                                   : change.cellsBefore.transfer;
+    clicked = clicked == "1" ? "0" : "1";
+    if (change.entry != nullptr) {
+        applyBoxToEntry(row, col, *change.entry);
+        change.flagsAfter = flagsOf(*change.entry);
+    }
+    change.cellsAfter = readRowCells(row).boxes;
+    static constexpr const char* kBoxNames[] = {"Drafton box", "Vantrel box", "Transfer box"};
+    std::vector<RowBoxes> rows;
+    rows.push_back(std::move(change));
+    owner->recordChange(
+        std::make_unique<BoxChange>(kBoxNames[col - kDraftonColumn], std::move(rows)));
+}
+
+void PropertyFlowGrid::applyBoxToEntry(ROWCOL row, ROWCOL col, PropFlowEntry& entry) {
     if (col == kTransferColumn) {
-        entry->transfer = cellNumber(ReadValue(row, kTransferColumn)) != 0 ? 1 : 0;
+        entry.transfer = cellNumber(ReadValue(row, kTransferColumn)) != 0 ? 1 : 0;
         return;
     }
     const DefiningTool tool = col == kDraftonColumn ? DefiningTool::Drafton : DefiningTool::Vantrel;
-    switch (setDefinedIn(*entry, tool, ReadValue(row, col) == "1")) {
+    switch (setDefinedIn(entry, tool, ReadValue(row, col) == "1")) {
         case TransferBoxChange::Enable:
             setTransferEnabled(row, true);
             break;

@@ -1,5 +1,7 @@
 // The grid's Select/Deselect context menu; the dialog handles the chosen command.
 
+#include <string>
+
 #include "platform/framework/menu.h"
 #include "resources/resource_ids.h"
 #include "setup_dialog/property_flow_grid.h"
@@ -11,6 +13,15 @@ void PropertyFlowGrid::enableContextMenuItems(CMenu* menu) {
     const unsigned state = GetCurrentCell(row, col) ? MF_ENABLED : MF_GRAYED;
     menu->EnableMenuItem(ID_SELECT, MF_BYCOMMAND | state);
     menu->EnableMenuItem(ID_DESELECT, MF_BYCOMMAND | state);
+    const PropertyFlowSetupDialog* owner = dialog();
+    if (owner == nullptr) return;
+    const ChangeHistory& history = owner->history;
+    menu->ModifyMenu(ID_EDIT_UNDO, MF_BYCOMMAND | (history.canUndo() ? MF_ENABLED : MF_GRAYED),
+                     ID_EDIT_UNDO,
+                     history.canUndo() ? "Undo " + history.undoName() : std::string("Undo"));
+    menu->ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | (history.canRedo() ? MF_ENABLED : MF_GRAYED),
+                     ID_EDIT_REDO,
+                     history.canRedo() ? "Redo " + history.redoName() : std::string("Redo"));
 }
 
 bool PropertyFlowGrid::OnCellRightClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) {

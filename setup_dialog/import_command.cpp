@@ -1,8 +1,10 @@
+#include <optional>
 #include <string>
 
 #include "import/import_from_dialog.h"
 #include "platform/framework/message_box.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
+#include "setup_dialog/table_changes.h"
 
 // Import...: asks for the source, merges its names into the model, then shows the model
 // through the filter again. Cancelling the Import From dialog only re-applies the filter.
@@ -11,7 +13,10 @@
 // left as it was. An import that skipped names says so in one message.
 void PropertyFlowSetupDialog::OnImportButton() {
     ImportFromDialog source(nullptr, workDirectory, importSource, importPath);
+    // What the import changes, for Undo: none when the user cancelled.
+    std::optional<ImportChange::Start> change;
     if (source.DoModal() == IDOK) {
+        change.emplace(*this);
         ImportReport report;
         if (importSource == ImportSource::ExtractFile) {
             report = model.importExtractFile(importPath);
@@ -24,4 +29,8 @@ void PropertyFlowSetupDialog::OnImportButton() {
         if (!report.imported()) return;
     }
     OnApplyButton();
+    if (change) {
+        if (std::unique_ptr<ImportChange> made = change->finish(*this))
+            recordChange(std::move(made));
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/framework/menu.h"
 #include "platform/grid/grid_wnd.h"
+#include "setup_dialog/row_cells.h"
 
 class PropertyFlowSetupDialog;
 
@@ -31,8 +32,22 @@ class PropertyFlowGrid : public CGXGridWnd {
     // alone: the caller keeps its `transfer` flag in step with the box.
     void setTransferEnabled(ROWCOL row, bool enabled);
 
-    // Enables both items of the context menu when a cell is current, greys them otherwise.
+    // Enables Select and Deselect when a cell is current, greys them otherwise; names
+    // the change that Undo and Redo would take back or make again, greyed when there is
+    // none.
     void enableContextMenuItems(CMenu* menu);
+
+    // The first data row whose Name cell is `name` (byte for byte) and whose Owner cell
+    // holds the code `owner`; 0 when no row shows them.
+    ROWCOL findRow(std::string_view name, std::int32_t owner) const;
+    // Whether data row `row` shows `name` and the owner code `owner`.
+    bool rowShows(ROWCOL row, std::string_view name, std::int32_t owner) const;
+    RowCells readRowCells(ROWCOL row) const;
+    // Writes the values of the three boxes of `row` and the Transfer box's enabled state.
+    void writeBoxCells(ROWCOL row, const BoxCells& boxes);
+    // Sets `entry`'s flags from the box `col` (Drafton, Vantrel or Transfer) of `row`,
+    // the row showing it, as a click on that box does (see OnCellChanged).
+    void applyBoxToEntry(ROWCOL row, ROWCOL col, PropFlowEntry& entry);
 
     // Name edits go through the model's name rules (model/property_name_rules.h) before
     // they rename the entry; an owner edit moves the entry to the end of the new owner's

@@ -45,6 +45,11 @@ const AFX_MSGMAP_ENTRY PropertyFlowSetupDialog::_messageEntries[] = {
     {IDC_APPLY, AfxHandler(&PropertyFlowSetupDialog::OnApplyButton)},
     {ID_SELECT, AfxHandler(&PropertyFlowSetupDialog::OnSelectCommand)},
     {ID_DESELECT, AfxHandler(&PropertyFlowSetupDialog::OnDeselectCommand)},
+    {ID_EDIT_UNDO, AfxHandler(&PropertyFlowSetupDialog::OnUndoCommand)},
+    {ID_EDIT_REDO, AfxHandler(&PropertyFlowSetupDialog::OnRedoCommand)},
+    {ID_EDIT_COPY, AfxHandler(&PropertyFlowSetupDialog::OnCopyCommand)},
+    {ID_EDIT_PASTE, AfxHandler(&PropertyFlowSetupDialog::OnPasteCommand)},
+    {ID_SHOW_CHANGES, AfxHandler(&PropertyFlowSetupDialog::OnShowChangesCommand)},
     {0, nullptr}};
 
 const AFX_MSGMAP PropertyFlowSetupDialog::messageMap = {
@@ -69,6 +74,7 @@ void PropertyFlowSetupDialog::DoDataExchange(CDataExchange*) {}
 bool PropertyFlowSetupDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     kclLib::init(false);
+    LoadAccelTable(IDR_SETUP_ACCELERATORS);
 
     GetDlgItem(IDC_OWNER_FILTER)->SetWindowText("All");
     GetDlgItem(IDC_TRANSFER_FILTER)->SetWindowText("All");
@@ -185,7 +191,9 @@ void PropertyFlowSetupDialog::OnOkButton() {
 void PropertyFlowSetupDialog::OnCancelButton() { OnCancel(); }
 
 void PropertyFlowSetupDialog::OnCancel() {
-    if (unsavedChanges &&
+    // A run that never used the history asks only after a Delete, as it always has.
+    const bool changesRemain = historyUsed_ && history.canUndo();
+    if ((unsavedChanges || changesRemain) &&
         AfxMessageBox("Unsaved Changes. Do you want to quit anyway?", MB_YESNO) != IDYES) {
         return;
     }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "import/import_source.h"
+#include "model/entry_filter.h"
 #include "model/prop_flow_model.h"
 #include "platform/framework/dialog.h"
+#include "setup_dialog/change_history.h"
 #include "setup_dialog/property_flow_grid.h"
+#include "setup_dialog/table_changes.h"
 
 // The modal "Property Flow Setup" dialog (template 181): the property-flow table of one
 // project, edited in a grid. The model is the single source of truth while the dialog
@@ -39,6 +43,25 @@ class PropertyFlowSetupDialog : public CDialog {
     // is not changed.
     void OnApplyButton();
 
+    // The filter of the last Apply: the name pattern and the two codes.
+    struct AppliedFilter {
+        std::string namePattern = "*";
+        int ownerCode = filterAny;
+        int transferCode = filterAny;
+    };
+
+    // Where the last Apply would have put the row of `entry` (listed in its owner's
+    // list): the row after those of the entries that come before it and pass the filter;
+    // 0 when the entry does not pass it.
+    ROWCOL filteredRowOf(const PropFlowEntry& entry);
+    // Inserts a row at `row` showing `cells` (the inverse of reading them); the caller
+    // renumbers.
+    void insertRowCells(const RowCells& cells, ROWCOL row);
+    // The boxes of `row` and the flags of its entry, as the "before" of a box change.
+    RowBoxes rowBoxesOf(ROWCOL row) const;
+    // Keeps a change that the user has just made, for Undo.
+    void recordChange(std::unique_ptr<TableChange> change);
+
     std::string workDirectory;
     std::string projectDirectory;
     PropertyFlowGrid grid;
@@ -46,6 +69,12 @@ class PropertyFlowSetupDialog : public CDialog {
     std::string importPath;
     PropFlowModel model;
     bool unsavedChanges = false;
+    // Every change made in this run, for Undo and Redo.
+    ChangeHistory history;
+    // How often Apply has rebuilt the rows, and with which filter the last time: a change
+    // taken back after an Apply shows its entry only where that Apply would have.
+    unsigned applyGeneration = 0;
+    AppliedFilter appliedFilter;
     // What loading the table found when the dialog opened: a table that was there but
     // could not be read is never replaced by OK.
     FlowFileLoad tableLoad;
@@ -53,7 +82,8 @@ class PropertyFlowSetupDialog : public CDialog {
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-    // Cancel, Esc and the close box: ends with 0, asking first after a Delete.
+    // Cancel, Esc and the close box: ends with 0, asking first after a Delete, and once
+    // Undo, Redo or Paste have been used, while changes remain that are not undone.
     void OnCancel() override;
 
     void OnOkButton();
@@ -70,8 +100,24 @@ class PropertyFlowSetupDialog : public CDialog {
     // defined in both tools.
     void OnSelectCommand();
     void OnDeselectCommand();
+    // Ctrl+Z and the menu's Undo: takes back the newest change that is not undone.
+    // Ctrl+Y, Ctrl+Shift+Z and the menu's Redo: makes the last undone change again.
+    void OnUndoCommand();
+    void OnRedoCommand();
+    // Ctrl+C: the selected rows (the current row when nothing is selected) as
+    // tab-separated text with a header line, on the clipboard.
+    void OnCopyCommand();
+    // Ctrl+V: adds or updates an entry and its row for each line of the clipboard's
+    // text, as typing its name into a new row and clicking its boxes would; the rows
+    // that cannot be pasted are listed in one message afterwards. One step for Undo.
+    void OnPasteCommand();
+    // Ctrl+D and the menu's Show changes: what OK would write, against the files on
+    // disk, in a read-only window.
+    void OnShowChangesCommand();
 
   private:
+    // Whether Undo, Redo or Paste have been used in this run (see OnCancel).
+    bool historyUsed_ = false;
     // Writes the check-box value `value` into every check-box cell of the selection,
     // with `userAttribute` set to it, and lets the grid handle each as a toggled box.
     void setSelectedBoxes(const char* value, unsigned userAttribute);

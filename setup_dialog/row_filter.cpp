@@ -24,9 +24,13 @@ void PropertyFlowSetupDialog::OnApplyButton() {
         grid.RemoveRows(PropertyFlowGrid::kFirstDataRow, rowCount);
     }
     // One pattern for the whole walk: it is the same for every entry.
-    GlobPattern namePattern(nameFilterWildcard(controlText(*this, IDC_NAME_FILTER)));
+    appliedFilter.namePattern = nameFilterWildcard(controlText(*this, IDC_NAME_FILTER));
+    GlobPattern namePattern(appliedFilter.namePattern);
     const int ownerCode = ownerFilterCode(controlText(*this, IDC_OWNER_FILTER));
     const int transferCode = transferFilterCode(controlText(*this, IDC_TRANSFER_FILTER));
+    appliedFilter.ownerCode = ownerCode;
+    appliedFilter.transferCode = transferCode;
+    ++applyGeneration;
 
     ROWCOL next = PropertyFlowGrid::kFirstDataRow;
     for (const kclList* list :

@@ -1,8 +1,13 @@
 // Select and Deselect from the grid's context menu.
 
+#include <map>
+#include <memory>
 #include <vector>
 
+#include "model/owner_lists.h"
+#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
+#include "setup_dialog/table_changes.h"
 
 namespace {
 
@@ -33,10 +38,14 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
     // Many boxes change at once: the grid redraws once at the end instead of per box.
     const bool painting = grid.IsPainting();
     grid.SetPainting(false);
+    // The rows as they were before the command touched them, for Undo.
+    std::map<ROWCOL, RowBoxes> touched;
     for (ROWCOL row : rows) {
         if (row < PropertyFlowGrid::kFirstDataRow) continue;
         for (ROWCOL col : cols) {
             if (col < PropertyFlowGrid::kDraftonColumn || col > colCount) continue;
+            auto [state, first] = touched.try_emplace(row);
+            if (first) state->second = rowBoxesOf(row);
             if (ticking && col == PropertyFlowGrid::kTransferColumn) {
                 // Only a property defined in both tools can transfer.
                 if (grid.ReadValue(row, PropertyFlowGrid::kDraftonColumn) != "1" ||
@@ -46,9 +55,27 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
                 grid.setTransferEnabled(row, true);
             }
             grid.WriteStyle(CGXRange(row, col), box);
-            grid.OnCellChanged(row, col);
+            if (PropFlowEntry* entry = state->second.entry) grid.applyBoxToEntry(row, col, *entry);
         }
     }
     grid.SetPainting(painting);
     grid.Redraw();
+    std::vector<RowBoxes> changed;
+    for (auto& [row, state] : touched) {
+        state.cellsAfter = grid.readRowCells(row).boxes;
+        if (state.entry != nullptr) state.flagsAfter = flagsOf(*state.entry);
+        if (state.cellsAfter != state.cellsBefore || state.flagsAfter != state.flagsBefore) {
+            changed.push_back(std::move(state));
+        }
+    }
+    if (changed.empty()) return;
+    recordChange(std::make_unique<BoxChange>(ticking ? "select" : "deselect", std::move(changed)));
+}
+
+RowBoxes PropertyFlowSetupDialog::rowBoxesOf(ROWCOL row) const {
+    const RowCells cells = grid.readRowCells(row);
+    RowBoxes boxes{cells.name, cellNumber(cells.owner), row, nullptr, cells.boxes, {}, {}, {}};
+    boxes.entry = findListedEntry(model, boxes.name, boxes.owner);
+    if (boxes.entry != nullptr) boxes.flagsBefore = flagsOf(*boxes.entry);
+    return boxes;
 }

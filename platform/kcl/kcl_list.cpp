@@ -8,7 +8,6 @@ namespace {
 constexpr std::size_t kRemovalsBeforeIndex = 16;
 // Below this many empty places a list is never closed up.
 constexpr std::size_t kFewRemovedPlaces = 64;
-constexpr std::size_t npos = static_cast<std::size_t>(-1);
 }  // namespace
 
 kclIter::kclIter(const kclList& list) : list_(list) {
@@ -74,6 +73,35 @@ bool kclList::remove(const kclObject* object) {
     ++changes_;
     closeUpIfSparse();
     return true;
+}
+
+std::size_t kclList::indexOf(const kclObject* object) const {
+    std::size_t position = 0;
+    for (const kclObject* element : *this) {
+        if (element == object) return position;
+        ++position;
+    }
+    return npos;
+}
+
+void kclList::insertAt(std::size_t position, kclObject* object) {
+    if (object == nullptr) return;
+    if (position >= count_) {
+        append(object);
+        return;
+    }
+    // The place of the element now at `position`: the new one goes before it.
+    std::size_t slot = 0;
+    for (std::size_t passed = 0;; ++slot) {
+        if (slots_[slot] != nullptr && passed++ == position) break;
+    }
+    slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(slot), object);
+    ++count_;
+    ++changes_;
+    // Every later place moved by one; the index is made again when removals need it.
+    positions_.clear();
+    indexed_ = false;
+    unindexedRemovals_ = 0;
 }
 
 void kclList::closeUpIfSparse() {

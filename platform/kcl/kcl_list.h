@@ -106,6 +106,14 @@ class kclList {
     void append(kclObject* object);
     // Unlinks the first occurrence of `object`; answers false when it is not listed.
     bool remove(const kclObject* object);
+    // Links `object` in so that it stands at `position` (0 first; count() or more: last).
+    // A null object is ignored. Takes time in proportion to the list's length; walks of
+    // the list (kclIter) must not be under way.
+    void insertAt(std::size_t position, kclObject* object);
+    // Where the first occurrence of `object` stands (0 first), or npos when it is not
+    // listed. Takes time in proportion to that place.
+    std::size_t indexOf(const kclObject* object) const;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     // Unlinks every element without destroying any.
     void removeAll();
     std::size_t count() const { return count_; }

@@ -77,6 +77,30 @@ TEST_F(KclListTest, RemovesOnlyTheFirstOccurrenceOfAnObjectListedTwice) {
     EXPECT_EQ(idsOf(list), (std::vector<int>{2}));
 }
 
+TEST_F(KclListTest, InsertAtPutsAnElementBackWhereItStood) {
+    Tracked a(1), b(2), c(3), d(4);
+    kclList list;
+    for (Tracked* t : {&a, &b, &c}) list.append(t);
+    EXPECT_EQ(list.indexOf(&b), 1u);
+    EXPECT_EQ(list.indexOf(&d), kclList::npos);
+    // Removed after the list was indexed, put back, then removed again through the index.
+    ASSERT_TRUE(list.remove(&b));
+    list.insertAt(1, &b);
+    EXPECT_EQ(idsOf(list), (std::vector<int>{1, 2, 3}));
+    list.insertAt(0, &d);
+    list.insertAt(99, nullptr);
+    EXPECT_EQ(idsOf(list), (std::vector<int>{4, 1, 2, 3}));
+    EXPECT_TRUE(list.remove(&b));
+    EXPECT_TRUE(list.remove(&d));
+    list.insertAt(99, &d);
+    EXPECT_EQ(idsOf(list), (std::vector<int>{1, 3, 4}));
+    // A second occurrence keeps removals in list order.
+    list.insertAt(0, &c);
+    EXPECT_TRUE(list.remove(&c));
+    EXPECT_EQ(idsOf(list), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(list.count(), 3u);
+}
+
 TEST_F(KclListTest, RemovalRemoveAllAndDestructionNeverDestroyElements) {
     int destroyed = 0;
     std::vector<std::unique_ptr<Tracked>> owned;

@@ -53,27 +53,27 @@ bool virtualKeyCode(int key, unsigned short& code) {
     }
     switch (key) {
         case Qt::Key_Space:
-            code = VK_SPACE;
+            code = static_cast<unsigned short>(VK_SPACE);
             return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            code = VK_TAB;
+            code = static_cast<unsigned short>(VK_TAB);
             return true;
         case Qt::Key_Backspace:
-            code = VK_BACK;
+            code = static_cast<unsigned short>(VK_BACK);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            code = VK_RETURN;
+            code = static_cast<unsigned short>(VK_RETURN);
             return true;
         case Qt::Key_Escape:
-            code = VK_ESCAPE;
+            code = static_cast<unsigned short>(VK_ESCAPE);
             return true;
         case Qt::Key_Insert:
-            code = VK_INSERT;
+            code = static_cast<unsigned short>(VK_INSERT);
             return true;
         case Qt::Key_Delete:
-            code = VK_DELETE;
+            code = static_cast<unsigned short>(VK_DELETE);
             return true;
         default:
             return navigationKeyCode(key, code);

@@ -1,0 +1,49 @@
+// Undo and Redo, and what the history's changes need of the dialog.
+
+#include "model/owner_lists.h"
+#include "setup_dialog/cell_number.h"
+#include "setup_dialog/property_flow_setup_dialog.h"
+
+void PropertyFlowSetupDialog::recordChange(std::unique_ptr<TableChange> change) {
+    history.record(std::move(change));
+}
+
+void PropertyFlowSetupDialog::OnUndoCommand() {
+    // An open cell editor holds a value the grid has not taken yet; the change it makes
+    // comes first.
+    if (grid.IsEditing()) return;
+    if (history.undo(*this)) historyUsed_ = true;
+}
+
+void PropertyFlowSetupDialog::OnRedoCommand() {
+    if (grid.IsEditing()) return;
+    if (history.redo(*this)) historyUsed_ = true;
+}
+
+void PropertyFlowSetupDialog::insertRowCells(const RowCells& cells, ROWCOL row) {
+    PropFlowEntry shown;
+    shown.name = cells.name;
+    shown.owner = cellNumber(cells.owner);
+    writeRow(shown, row);
+    grid.WriteStyle(CGXRange(row, PropertyFlowGrid::kOwnerColumn),
+                    CGXStyle().SetValue(cells.owner));
+    grid.writeBoxCells(row, cells.boxes);
+}
+
+ROWCOL PropertyFlowSetupDialog::filteredRowOf(const PropFlowEntry& entry) {
+    GlobPattern namePattern(appliedFilter.namePattern);
+    const auto passes = [&](const PropFlowEntry& e) {
+        return entryPassesFilter(e, namePattern, appliedFilter.ownerCode,
+                                 appliedFilter.transferCode);
+    };
+    if (!passes(entry)) return 0;
+    ROWCOL row = PropertyFlowGrid::kFirstDataRow;
+    for (const kclList* list :
+         {&model.pinEntries, &model.compEntries, &model.functionEntries, &model.netEntries}) {
+        for (kclObject* object : *list) {
+            if (object == &entry) return row;
+            if (passes(*asEntry(object))) ++row;
+        }
+    }
+    return 0;
+}
