@@ -137,9 +137,11 @@ void PropFlowModel::listEntryAt(PropFlowEntry* entry, std::size_t position) {
         listEntry(entry);
         return;
     }
-    // Which of two entries of one name comes first may change: the index is made again
-    // at the next lookup, as after any change the model did not make itself.
+    EntryNameIndex& index = indexForOwner(entry->owner);
     list.insertAt(position, entry);
+    // Not appended: the index looks for the first of its namesakes when it has any.
+    index.insert(entry, list, false);
+    indexIsCurrent(entry->owner);
 }
 
 bool PropFlowModel::unlistEntry(PropFlowEntry* entry) {

@@ -50,11 +50,16 @@ TEST(EntryIndexTest, AgreesWithAWalkOfTheListThroughRandomChanges) {
             case 0:
                 made.push_back(model.createEntry(name, owner));
                 break;
-            case 1: {  // an entry set up and listed by its caller, as Add does
+            case 1: {  // set up and listed by its caller: at the end as Add does, or where an
+                       // undone Delete puts it back
                 PropFlowEntry* entry = model.newEntry();
                 entry->name = name;
                 entry->owner = owner;
-                model.listEntry(entry);
+                if (random() % 2 == 0) {
+                    model.listEntry(entry);
+                } else {
+                    model.listEntryAt(entry, random() % (listOf(model, owner).count() + 1));
+                }
                 made.push_back(entry);
                 break;
             }
