@@ -5,64 +5,90 @@
 
 #include "platform/grid/grid_wnd.h"
 
-bool CGXGridWnd::OnGridKeyDown(unsigned key, unsigned keyFlags) {
-    const bool ctrl = (keyFlags & MK_CONTROL) != 0;
-    const bool shift = (keyFlags & MK_SHIFT) != 0;
-    ROWCOL row = GetFirstDataRow();
-    ROWCOL col = 1;
-    const bool hasCurrent = GetCurrentCell(row, col) && IsDataCell(row, col);
-    if (!hasCurrent) {
+bool CGXGridWnd::KeyMoveTarget(unsigned key, bool ctrl, long& row, long& col) const {
+    ROWCOL currentRow = 0;
+    ROWCOL currentCol = 0;
+    // Without a current data cell every move starts at the first data cell.
+    if (!GetCurrentCell(currentRow, currentCol) || !IsDataCell(currentRow, currentCol)) {
         row = GetFirstDataRow();
         col = 1;
+        return key == VK_UP || key == VK_DOWN || key == VK_RETURN || key == VK_LEFT ||
+               key == VK_RIGHT || key == VK_HOME || key == VK_END || key == VK_PRIOR ||
+               key == VK_NEXT;
     }
-    const long r = row;
-    const long c = col;
-    const unsigned moveFlags = shift ? MK_SHIFT : 0;
+    row = currentRow;
+    col = currentCol;
     switch (key) {
         case VK_UP:
-            MoveByKey(hasCurrent ? r - 1 : r, c, moveFlags);
+            --row;
             return true;
         case VK_DOWN:
         case VK_RETURN:
-            MoveByKey(hasCurrent ? r + 1 : r, c, key == VK_RETURN ? 0 : moveFlags);
+            ++row;
             return true;
         case VK_LEFT:
-            MoveByKey(r, hasCurrent ? c - 1 : c, moveFlags);
+            --col;
             return true;
         case VK_RIGHT:
-            MoveByKey(r, hasCurrent ? c + 1 : c, moveFlags);
+            ++col;
             return true;
         case VK_HOME:
-            MoveByKey(ctrl ? GetFirstDataRow() : r, ctrl ? c : 1, moveFlags);
+            if (ctrl) {
+                row = GetFirstDataRow();
+            } else {
+                col = 1;
+            }
             return true;
         case VK_END:
-            MoveByKey(ctrl ? GetRowCount() : r, ctrl ? c : GetColCount(), moveFlags);
+            if (ctrl) {
+                row = GetRowCount();
+            } else {
+                col = GetColCount();
+            }
             return true;
         case VK_PRIOR:
-            MoveByKey(r - PageRows(), c, moveFlags);
+            row -= PageRows();
             return true;
         case VK_NEXT:
-            MoveByKey(r + PageRows(), c, moveFlags);
+            row += PageRows();
             return true;
+        default:
+            return false;
+    }
+}
+
+bool CGXGridWnd::OnGridKeyDown(unsigned key, unsigned keyFlags) {
+    const bool ctrl = (keyFlags & MK_CONTROL) != 0;
+    const bool shift = (keyFlags & MK_SHIFT) != 0;
+    long row = 0;
+    long col = 0;
+    if (KeyMoveTarget(key, ctrl, row, col)) {
+        // Enter only moves; it never extends the selection.
+        MoveByKey(row, col, shift && key != VK_RETURN ? MK_SHIFT : 0);
+        return true;
+    }
+    ROWCOL currentRow = 0;
+    ROWCOL currentCol = 0;
+    const bool hasCurrent = GetCurrentCell(currentRow, currentCol);
+    switch (key) {
         case 'A':
             if (!ctrl || GetRowCount() < GetFirstDataRow() || GetColCount() < 1) return false;
             userSelectRange(GetFirstDataRow(), 1, GetRowCount(), GetColCount(), false);
             return true;
         case VK_SPACE:
-            if (!hasCurrent || cells_.Format(row, col).GetControl() != GridControl::CheckBox)
+            if (!hasCurrent || !IsDataCell(currentRow, currentCol) ||
+                cells_.Format(currentRow, currentCol).GetControl() != GridControl::CheckBox) {
                 return false;
-            userToggleCheck(row, col);
+            }
+            userToggleCheck(currentRow, currentCol);
             return true;
         case VK_F10:
             if (!shift) return false;
             [[fallthrough]];
-        case VK_APPS: {
-            ROWCOL menuRow = 0;
-            ROWCOL menuCol = 0;
-            if (!GetCurrentCell(menuRow, menuCol)) return false;
-            OnCellRightClick(menuRow, menuCol, 0, GetCellPoint(menuRow, menuCol));
+        case VK_APPS:
+            if (!hasCurrent) return false;
+            OnCellRightClick(currentRow, currentCol, 0, GetCellPoint(currentRow, currentCol));
             return true;
-        }
         default:
             return false;
     }

@@ -96,7 +96,7 @@ class CGXGridWnd : public CWnd {
     // `values` in turn, replacing their attributes: on a row just inserted, the same as
     // writing each style with its value, at the cost of copying the values only.
     bool WriteRow(ROWCOL row, ROWCOL firstCol, const GridRowFormat& format,
-                  std::vector<std::string> values);
+                  std::initializer_list<std::string_view> values);
     // From now on column 0 shows the number of each row from `firstRow` on (1 at
     // `firstRow`) with the attributes of `style`, following the rows as they are
     // inserted, removed or sorted; nothing is written per row. Tells the peer like a write
@@ -245,6 +245,9 @@ class CGXGridWnd : public CWnd {
     bool IsSelected(ROWCOL row, ROWCOL col) const;
     // The press of userMouseDown, shared by key moves.
     void PressCell(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point);
+    // Where a move key goes from the current cell (not yet clamped); false for a key
+    // that moves nothing.
+    bool KeyMoveTarget(unsigned key, bool ctrl, long& row, long& col) const;
     // Moves the current cell by a key to (row, col), clamped to the data cells.
     void MoveByKey(long row, long col, unsigned keyFlags);
     int PageRows() const;
