@@ -29,6 +29,18 @@ void writeAndSync(const std::string& path, const std::string& bytes) {
     ::close(fd);
 }
 
+// The same, then the rename over the old file and the sync of its directory that a
+// safe replacement needs on top: what is left of the ratio beyond this is the writer's.
+void writeSyncAndRename(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + ".new";
+    writeAndSync(temporary, bytes);
+    ::rename(temporary.c_str(), path.c_str());
+    const int directory =
+        ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(directory);
+    ::close(directory);
+}
+
 std::size_t heapInUse() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
 
 void load() {
@@ -97,6 +109,18 @@ void save() {
         });
     printRatio("write both files of 100,000 entries (as OK does)",
                "write + fsync of the same bytes", times, "<= 1.5");
+    const RatioTimes replaced = timeAgainst(
+        7,
+        [&] {
+            model.writeExtractFile(extractPath);
+            model.saveFlowFile(tablePath);
+        },
+        [&] {
+            writeSyncAndRename(project.file("baseline_zodID.txt"), extract);
+            writeSyncAndRename(project.file("baseline_propflow.txt"), table);
+        });
+    printRatio("write both files of 100,000 entries (as OK does)",
+               "the same + rename over + directory fsync", replaced, "(the writer's own part)");
 }
 
 }  // namespace

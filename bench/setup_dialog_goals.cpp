@@ -168,10 +168,15 @@ void save() {
 
 }  // namespace
 
-int main() {
-    openAndApply();
-    selectEveryBox();
-    addDeleteAndSort();
-    save();
+// Runs the parts named on the command line (open, select, rows, save), or all of them.
+int main(int argc, char** argv) {
+    const std::vector<std::string> wanted(argv + 1, argv + argc);
+    const auto run = [&](const char* name, void (*part)()) {
+        if (wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end()) part();
+    };
+    run("open", openAndApply);
+    run("select", selectEveryBox);
+    run("rows", addDeleteAndSort);
+    run("save", save);
     return 0;
 }

@@ -32,9 +32,11 @@ bool TableFiles::load(bool mayWrite, std::string& error) {
         error = "the work directory does not exist: " + workDirectory;
         return false;
     }
-    // The project directory must not be the root of the file system, as for the dialog.
-    error = workDirectoryProblem(workDirectory);
-    if (!error.empty()) return false;
+    // The dialog's refusal of a work directory whose project would be the root.
+    if (const std::string problem = workDirectoryProblem(workDirectory); !problem.empty()) {
+        error = problem;
+        return false;
+    }
     // Whatever is at the path, readable or not, is the project's own table.
     const bool tableThere = fs::symlink_status(ResolveWindowsPath(flowPath), missing).type() !=
                             fs::file_type::not_found;

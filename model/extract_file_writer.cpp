@@ -112,10 +112,7 @@ void appendTransferring(std::string& text, const kclList& list, const char* pref
     for (kclObject* object : list) {
         const PropFlowEntry& entry = *asEntry(object);
         if (entry.transfer == 0 || !isStorableName(entry.name)) continue;
-        text += "   ";
-        text += prefix;
-        text += entry.name;
-        text += '\n';
+        text.append("   ", nameIndent).append(prefix).append(entry.name) += '\n';
     }
 }
 

@@ -27,20 +27,33 @@ const char setupDirectoryName[] = "tqxsetup";
 // the last "!" and the line break.
 constexpr std::size_t maxFlowLineTail = 6 * (1 + 11) + 2;
 
+// Writes the tail of the line of `entry` (its six numbers, each after a "!", then "!"
+// and the line break) at `out`, which has room for maxFlowLineTail bytes; answers its
+// end. The fields are nearly always single digits.
+char* putFlowLineTail(char* out, const PropFlowEntry& entry) {
+    char* const end = out + maxFlowLineTail;
+    for (std::int32_t field : {entry.owner, entry.definedInDrafton, entry.definedInVantrel,
+                               entry.transfer, entry.winningValue, entry.type}) {
+        *out++ = '!';
+        if (field >= 0 && field <= 9) {
+            *out++ = static_cast<char>('0' + field);
+        } else {
+            out = std::to_chars(out, end, field).ptr;
+        }
+    }
+    *out++ = '!';
+    *out++ = '\n';
+    return out;
+}
+
 // Appends the line of `entry`: its name and its six numbers, each ended by "!". An
 // entry whose name a line cannot carry (an empty one among them) has no line: it would
 // read back as other entries.
 void appendFlowLine(std::string& text, const PropFlowEntry& entry) {
     if (!isStorableName(entry.name)) return;
+    char tail[maxFlowLineTail];
     text += entry.name;
-    for (std::int32_t field : {entry.owner, entry.definedInDrafton, entry.definedInVantrel,
-                               entry.transfer, entry.winningValue, entry.type}) {
-        char digits[12];
-        const auto result = std::to_chars(std::begin(digits), std::end(digits), field);
-        text += '!';
-        text.append(digits, result.ptr);
-    }
-    text += "!\n";
+    text.append(tail, putFlowLineTail(tail, entry));
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

@@ -40,8 +40,12 @@ bool holdsControlByte(std::string_view name) {
 }
 
 bool isStorableName(std::string_view name) {
-    return !name.empty() && name.size() <= kMaxStorableNameLength &&
-           name.find('!') == std::string_view::npos && !holdsControlByte(name);
+    if (name.empty() || name.size() > kMaxStorableNameLength) return false;
+    // One pass: both writers ask this of every name.
+    for (const char c : name) {
+        if (c == '!' || isControlByte(c)) return false;
+    }
+    return true;
 }
 
 std::string quotedNameForMessage(std::string_view name) {

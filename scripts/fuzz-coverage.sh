@@ -15,7 +15,7 @@ if ! command -v llvm-cov >/dev/null || ! command -v llvm-profdata >/dev/null; th
 fi
 
 cmake --preset fuzz-coverage >/dev/null
-cmake --build --preset fuzz-coverage -j "$(nproc)" --target fuzzers >/dev/null
+cmake --build --preset fuzz-coverage -j "${JOBS:-$(nproc)}" --target fuzzers >/dev/null
 
 profiles=build/fuzz-coverage/profiles
 rm -rf "$profiles"

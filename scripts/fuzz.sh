@@ -13,7 +13,7 @@ seconds=${1:-60}
 workers=${2:-1}
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" --target fuzzers
+cmake --build --preset fuzz -j "${JOBS:-$(nproc)}" --target fuzzers
 
 findings=$PWD/build/fuzz/findings
 kept=$PWD/build/fuzz/corpus

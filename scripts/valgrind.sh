@@ -23,7 +23,7 @@ if [ ${#programs[@]} -eq 0 ]; then
 fi
 
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target "${programs[@]}"
+cmake --build --preset default -j "${JOBS:-$(nproc)}" --target "${programs[@]}"
 
 logs=build/default/valgrind
 mkdir -p "$logs"

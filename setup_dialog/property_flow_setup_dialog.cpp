@@ -136,9 +136,12 @@ void PropertyFlowSetupDialog::writeRow(const PropFlowEntry& entry, ROWCOL row) {
     grid.InsertRows(row, 1);
     const bool bothTools = entry.definedInDrafton != 0 && entry.definedInVantrel != 0;
     // The values are written whatever the Transfer box's enabled flag.
+    const std::string owner = std::to_string(entry.owner);
+    const std::string drafton = std::to_string(entry.definedInDrafton);
+    const std::string vantrel = std::to_string(entry.definedInVantrel);
+    const std::string transfer = std::to_string(entry.transfer);
     grid.WriteRow(row, PropertyFlowGrid::kNameColumn, rowFormat(bothTools),
-                  {entry.name, std::to_string(entry.owner), std::to_string(entry.definedInDrafton),
-                   std::to_string(entry.definedInVantrel), std::to_string(entry.transfer)});
+                  {entry.name, owner, drafton, vantrel, transfer});
 }
 
 const GridRowFormat& PropertyFlowSetupDialog::rowFormat(bool transferEnabled) {

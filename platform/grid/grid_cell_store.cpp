@@ -21,8 +21,8 @@ GridCellStore::GridCellStore() {
 
 void GridCellStore::Clear() {
     rows_.assign(1, Row{});
-    cells_.clear();
-    abandoned_ = 0;
+    cells_.Clear();
+    liveCells_ = 0;
     colCount_ = 0;
     widths_.assign(1, kDefaultWidth);
     covers_.clear();
@@ -43,10 +43,11 @@ bool GridCellStore::SetColCount(ROWCOL n) {
     if (n > kMaxColCount) return false;
     if (n < colCount_) {
         for (Row& row : rows_) {
-            if (row.size <= n + 1) continue;
-            for (std::uint32_t i = n + 1; i < row.size; ++i) cells_[row.first + i] = Cell{};
-            abandoned_ += row.size - (n + 1);
-            row.size = n + 1;
+            if (row.firstCol + row.size <= n + 1) continue;
+            const std::uint32_t kept = row.firstCol > n ? 0 : n + 1 - row.firstCol;
+            for (std::uint32_t i = kept; i < row.size; ++i) cells_[row.first + i] = Cell{};
+            liveCells_ -= row.size - kept;
+            row.size = static_cast<std::uint16_t>(kept);
         }
         std::erase_if(covers_, [n](CGXRange& cover) {
             if (cover.left > n) return true;
@@ -114,38 +115,48 @@ const GridCellStore::Cell* GridCellStore::Find(ROWCOL row, ROWCOL col) const {
     if (!Contains(row, col)) return nullptr;
     Anchor(row, col);
     const Row& cells = rows_[row];
-    return col < cells.size ? &cells_[cells.first + col] : nullptr;
+    if (col < cells.firstCol || col >= cells.firstCol + cells.size) return nullptr;
+    return &cells_[cells.first + (col - cells.firstCol)];
 }
 
 GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
     Anchor(row, col);
     Row& cells = rows_[row];
-    if (col >= cells.size) {
-        // A new run at the end, for every column: most rows are written whole.
-        const auto size = static_cast<std::uint32_t>(std::max<ROWCOL>(col, colCount_) + 1);
-        const auto first = static_cast<std::uint32_t>(cells_.size());
-        cells_.resize(cells_.size() + size);
+    if (cells.size == 0 || col < cells.firstCol || col >= cells.firstCol + cells.size) {
+        // A new run at the end, up to the last column: most rows are written whole.
+        const ROWCOL firstCol = cells.size == 0 ? col : std::min<ROWCOL>(col, cells.firstCol);
+        const ROWCOL used = cells.size == 0 ? 0 : cells.firstCol + cells.size;
+        const ROWCOL end = std::max<ROWCOL>({col + 1, colCount_ + 1, used});
+        const auto size = static_cast<std::uint32_t>(end - firstCol);
+        const std::uint32_t first = cells_.AllocateRun(size);
+        liveCells_ += size;
         for (std::uint32_t i = 0; i < cells.size; ++i) {
-            cells_[first + i] = std::move(cells_[cells.first + i]);
+            cells_[first + (cells.firstCol - firstCol) + i] = std::move(cells_[cells.first + i]);
         }
         Abandon(cells);
-        cells = Row{first, size};
+        cells = Row{first, static_cast<std::uint16_t>(firstCol), static_cast<std::uint16_t>(size)};
     }
-    return cells_[cells.first + col];
+    return cells_[cells.first + (col - cells.firstCol)];
 }
 
 void GridCellStore::CompactIfWasteful() {
-    if (abandoned_ < 4096 || abandoned_ < cells_.size() / 2) return;
+    const std::size_t extent = cells_.Extent();
+    if (extent < 2 * GridCellArena::kBlockCells || liveCells_ * 2 > extent) return;
+    // The cells in use move aside and back to the front of the same blocks.
     std::vector<Cell> kept;
-    kept.reserve(cells_.size() - abandoned_);
-    for (Row& row : rows_) {
-        const auto first = static_cast<std::uint32_t>(kept.size());
+    kept.reserve(liveCells_);
+    for (const Row& row : rows_) {
         for (std::uint32_t i = 0; i < row.size; ++i)
             kept.push_back(std::move(cells_[row.first + i]));
-        row.first = first;
     }
-    cells_ = std::move(kept);
-    abandoned_ = 0;
+    cells_.Reset();
+    std::size_t next = 0;
+    for (Row& row : rows_) {
+        if (row.size == 0) continue;
+        row.first = cells_.AllocateRun(row.size);
+        for (std::uint32_t i = 0; i < row.size; ++i)
+            cells_[row.first + i] = std::move(kept[next++]);
+    }
 }
 
 std::string GridCellStore::Value(ROWCOL row, ROWCOL col) const {
@@ -174,23 +185,26 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
     const CGXRange range = given.Normalized();
     if (!Contains(range.bottom, range.right)) return;
     const bool formatGiven = !style.SameFormat(formats_[0]);
-    if (formatGiven && !style.SameFormat(lastGivenFormat_)) {
-        lastGivenFormat_ = style.WithoutValue();
-        lastComposed_.clear();
+    if (!formatGiven) {
+        for (ROWCOL row = range.top; row <= range.bottom; ++row) {
+            for (ROWCOL col = range.left; col <= range.right; ++col) {
+                if (style.HasValue()) Materialize(row, col).value = style.GetValue();
+            }
+        }
+        return;
     }
-    const CGXStyle& givenFormat = lastGivenFormat_;
     // Most ranges hold few distinct formats: remember what each became.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>>& composed = lastComposed_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& composed = ComposedFor(style);
     for (ROWCOL row = range.top; row <= range.bottom; ++row) {
         for (ROWCOL col = range.left; col <= range.right; ++col) {
             Cell& cell = Materialize(row, col);
             if (style.HasValue()) cell.value = style.GetValue();
-            if (!formatGiven) continue;
             auto known = std::find_if(composed.begin(), composed.end(),
                                       [&](const auto& pair) { return pair.first == cell.format; });
             if (known == composed.end()) {
                 CGXStyle format = formats_[cell.format];
-                format.ApplyFrom(givenFormat);
+                format.ApplyFrom(style);
+                format = format.WithoutValue();
                 composed.emplace_back(cell.format, InternFormat(format));
                 known = composed.end() - 1;
             }
@@ -199,19 +213,35 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
     }
 }
 
+std::vector<std::pair<std::uint32_t, std::uint32_t>>& GridCellStore::ComposedFor(
+    const CGXStyle& style) {
+    constexpr std::size_t kRecentFormats = 8;
+    for (ComposedFormats& recent : recentFormats_) {
+        if (recent.given.SameFormat(style)) return recent.results;
+    }
+    if (recentFormats_.size() < kRecentFormats) {
+        recentFormats_.push_back({style.WithoutValue(), {}});
+        return recentFormats_.back().results;
+    }
+    ComposedFormats& replaced = recentFormats_[nextRecentSlot_];
+    nextRecentSlot_ = (nextRecentSlot_ + 1) % kRecentFormats;
+    replaced = {style.WithoutValue(), {}};
+    return replaced.results;
+}
+
 void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string value) {
     if (!Contains(row, col)) return;
     Materialize(row, col).value = std::move(value);
 }
 
 void GridCellStore::WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std::uint32_t>& formats,
-                             std::vector<std::string> values) {
+                             std::initializer_list<std::string_view> values) {
     if (row > RowCount()) return;
     const std::size_t count = std::min(formats.size(), values.size());
     for (std::size_t i = 0; i < count && firstCol + i <= colCount_; ++i) {
         Cell& cell = Materialize(row, static_cast<ROWCOL>(firstCol + i));
         cell.format = formats[i];
-        cell.value = std::move(values[i]);
+        cell.value.assign(values.begin()[i]);
     }
 }
 

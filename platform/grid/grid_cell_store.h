@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/grid/grid_cell_arena.h"
 #include "platform/grid/grid_peer.h"
 #include "platform/grid/grid_range.h"
 #include "platform/grid/grid_style.h"
@@ -77,7 +80,7 @@ class GridCellStore {
     // InternFormat) and values in turn, replacing what they held; a row that is not in
     // the table, or columns beyond the last, are left alone.
     void WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std::uint32_t>& formats,
-                  std::vector<std::string> values);
+                  std::initializer_list<std::string_view> values);
 
     // From now on, the cells of column 0 from `firstRow` on read as their row's number
     // counted from 1 at `firstRow`, in decimal, with the format of `style` (its value is
@@ -95,14 +98,14 @@ class GridCellStore {
     static constexpr ROWCOL kMaxColCount = 4'096;
 
   private:
-    struct Cell {
-        std::string value;
-        std::uint32_t format = 0;
-    };
-    // A row's run of cells in cells_: `size` cells from `first`, all in use.
+    using Cell = GridCell;
+    // A row's run of cells in cells_: `size` cells from `first`, for the columns from
+    // `firstCol` on, all in use. Columns before the first written (the number column of
+    // a numbered table) take no room.
     struct Row {
         std::uint32_t first = 0;
-        std::uint32_t size = 0;
+        std::uint16_t firstCol = 0;
+        std::uint16_t size = 0;
     };
 
     // The cell that holds the content of (row, col): the top-left cell of its cover.
@@ -110,7 +113,7 @@ class GridCellStore {
     const Cell* Find(ROWCOL row, ROWCOL col) const;
     Cell& Materialize(ROWCOL row, ROWCOL col);
     // Counts the cells of `row` as left behind.
-    void Abandon(const Row& row) { abandoned_ += row.size; }
+    void Abandon(const Row& row) { liveCells_ -= row.size; }
     // Rewrites cells_ with the cells of the rows in use only, once enough were left.
     void CompactIfWasteful();
     bool IsNumbered(ROWCOL row, ROWCOL col) const {
@@ -118,17 +121,24 @@ class GridCellStore {
     }
 
     std::vector<Row> rows_;
-    std::vector<Cell> cells_;
-    std::size_t abandoned_ = 0;  // cells of cells_ that no row refers to
+    GridCellArena cells_;
+    std::size_t liveCells_ = 0;  // cells of cells_ that rows refer to
     ROWCOL colCount_ = 0;
     std::vector<int> widths_;
     std::vector<CGXRange> covers_;
     std::vector<CGXStyle> formats_;
     std::unordered_multimap<std::size_t, std::uint32_t> formatIndex_;
-    // What the last writes of one format made of each cell format they met: the same
-    // style is usually written to many cells one by one (check boxes, selections).
-    CGXStyle lastGivenFormat_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> lastComposed_;
+    // What writes of a format made of each cell format they met, for the last few
+    // formats written: the same few styles are usually written to many cells one by one
+    // (check boxes and their Transfer neighbours, selections).
+    struct ComposedFormats {
+        CGXStyle given;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> results;  // old format, new
+    };
+    // The composed formats of `style`'s format, made room for when it is new.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>& ComposedFor(const CGXStyle& style);
+    std::vector<ComposedFormats> recentFormats_;
+    std::size_t nextRecentSlot_ = 0;
     ROWCOL numberedFrom_ = 0;  // 0: column 0 holds what was written
     std::uint32_t numberFormat_ = 0;
 };

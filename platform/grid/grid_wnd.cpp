@@ -192,19 +192,18 @@ GridRowFormat CGXGridWnd::MakeRowFormat(const std::vector<CGXStyle>& styles) {
 }
 
 bool CGXGridWnd::WriteRow(ROWCOL row, ROWCOL firstCol, const GridRowFormat& format,
-                          std::vector<std::string> values) {
+                          std::initializer_list<std::string_view> values) {
     if (format.formats.empty() || !ContainsCell(row, firstCol)) return false;
     const ROWCOL lastCol = std::min<ROWCOL>(
         cells_.ColCount(), firstCol + static_cast<ROWCOL>(format.formats.size()) - 1);
     const bool editedHere = editEnding_ && editor_.open && editor_.row == row &&
                             editor_.col >= firstCol && editor_.col <= lastCol &&
                             editor_.col - firstCol < values.size();
-    std::string editedText = editedHere ? values[editor_.col - firstCol] : std::string();
-    cells_.WriteRow(row, firstCol, format.formats, std::move(values));
+    cells_.WriteRow(row, firstCol, format.formats, values);
     ForgetSortIfValuesChanged(CGXRange(row, firstCol, row, lastCol));
     if (editedHere) {
         // As with WriteStyle: a write to the cell being ended becomes the editor's text.
-        editor_.text = std::move(editedText);
+        editor_.text = values.begin()[editor_.col - firstCol];
         TellEditorTextChanged();
     }
     TellCellsChanged(CGXRange(row, firstCol, row, lastCol));

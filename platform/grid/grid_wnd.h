@@ -96,7 +96,7 @@ class CGXGridWnd : public CWnd {
     // `values` in turn, replacing their attributes: on a row just inserted, the same as
     // writing each style with its value, at the cost of copying the values only.
     bool WriteRow(ROWCOL row, ROWCOL firstCol, const GridRowFormat& format,
-                  std::vector<std::string> values);
+                  std::initializer_list<std::string_view> values);
     // From now on column 0 shows the number of each row from `firstRow` on (1 at
     // `firstRow`) with the attributes of `style`, following the rows as they are
     // inserted, removed or sorted; nothing is written per row. Tells the peer like a write

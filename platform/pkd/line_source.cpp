@@ -1,30 +1,49 @@
 #include "platform/pkd/line_source.h"
 
+#include <cstring>
 #include <limits>
 
 namespace pkd {
 
+bool LineSource::refill() {
+    std::streambuf* buffer = in_.rdbuf();
+    if (buffer == nullptr) return false;
+    const std::streamsize got = buffer->sgetn(block_, sizeof block_);
+    at_ = 0;
+    end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+    return end_ > 0;
+}
+
 LineSource::Result LineSource::next(std::string& line) {
     line.clear();
-    std::streambuf* buffer = in_.rdbuf();
-    if (buffer == nullptr || !in_.good()) return Result::End;
-    using Traits = std::streambuf::traits_type;
-    int c = buffer->sbumpc();
-    if (Traits::eq_int_type(c, Traits::eof())) {
+    if (spent_ || !in_.good()) return Result::End;
+    if (at_ == end_ && !refill()) {
         in_.setstate(std::ios::eofbit);
         return Result::End;
     }
     // Past the largest int the number stays there rather than wrap.
     if (lineNumber_ < std::numeric_limits<int>::max()) ++lineNumber_;
-    while (!Traits::eq_int_type(c, Traits::eof()) && Traits::to_char_type(c) != '\n') {
-        if (line.size() == kMaxLineLength) {
+    for (;;) {
+        const char* start = block_ + at_;
+        const auto* found = static_cast<const char*>(std::memchr(start, '\n', end_ - at_));
+        const std::size_t length =
+            found != nullptr ? static_cast<std::size_t>(found - start) : end_ - at_;
+        if (line.size() + length > kMaxLineLength) {
+            spent_ = true;
             in_.setstate(std::ios::failbit);
             return Result::TooLong;
         }
-        line += Traits::to_char_type(c);
-        c = buffer->sbumpc();
+        line.append(start, length);
+        at_ += length;
+        if (found != nullptr) {
+            ++at_;  // the line break
+            break;
+        }
+        if (!refill()) {
+            in_.setstate(std::ios::eofbit);
+            break;
+        }
     }
-    if (Traits::eq_int_type(c, Traits::eof())) in_.setstate(std::ios::eofbit);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return Result::Line;
 }

@@ -7,8 +7,9 @@
 namespace pkd {
 
 // Hands out the lines of a stream one at a time, so that a file of any size is read
-// with one line in memory. A line ends at LF; one CR before it is dropped. The stream
-// must outlive the source.
+// with one line and one block of 64 KiB in memory: the stream is read a block at a
+// time, not a character at a time. A line ends at LF; one CR before it is dropped. The
+// stream must outlive the source, which may have read beyond the last line handed out.
 class LineSource {
   public:
     // Lines longer than this are refused rather than held: no packager writes them, and
@@ -25,8 +26,15 @@ class LineSource {
     int lineNumber() const { return lineNumber_; }
 
   private:
+    // Reads the next block; false at the end of the stream.
+    bool refill();
+
     std::istream& in_;
     int lineNumber_ = 0;
+    bool spent_ = false;
+    char block_[64 * 1024];
+    std::size_t at_ = 0;   // the next unread byte of block_
+    std::size_t end_ = 0;  // one past the last byte read into block_
 };
 
 }  // namespace pkd

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,32 +30,51 @@ struct pkdObject {
     // The instance pins a net connects, in file order.
     std::vector<const pkdObject*> connections;
 
-    // The pin named `pinName` of this part or instance, or null.
-    const pkdObject* findPin(const std::string& pinName) const {
-        for (const auto& pin : pins)
-            if (pin->name == pinName) return pin.get();
-        return nullptr;
-    }
+    // The pin named `pinName` of this part or instance, or null. Objects with many pins
+    // answer from an index of their names, made at the first such lookup.
+    const pkdObject* findPin(std::string_view pinName) const;
+    // Appends `pin` to pins (and to the index of their names, once there is one).
+    pkdObject* addPin(std::unique_ptr<pkdObject> pin);
+
+  private:
+    mutable std::unique_ptr<std::unordered_map<std::string_view, const pkdObject*>> pinIndex_;
 };
 
 namespace pkd {
 
+// The objects of one kind by name: open addressing over the objects' own names, which
+// stay put with their objects, so that a design of a million objects is indexed
+// without a node per name.
+class ObjectNameIndex {
+  public:
+    pkdObject* find(std::string_view name) const;
+    // Records `object` under its name; false (nothing recorded) when the name is taken.
+    bool add(pkdObject* object);
+
+  private:
+    struct Slot {
+        pkdObject* object = nullptr;  // null: free
+        std::size_t hash = 0;
+    };
+    std::size_t locate(std::string_view name, std::size_t hash) const;
+    void grow();
+
+    std::vector<Slot> slots_;  // a power of two in size, or empty
+    std::size_t used_ = 0;
+};
+
 // Objects of one kind in file order, with an index by name (names are unique per kind).
 struct NamedObjects {
     std::vector<std::unique_ptr<pkdObject>> inOrder;
-    std::unordered_map<std::string, pkdObject*> byName;
+    ObjectNameIndex byName;
 
     // The object named `name`, or null.
-    pkdObject* find(const std::string& name) const {
-        auto found = byName.find(name);
-        return found == byName.end() ? nullptr : found->second;
-    }
+    pkdObject* find(std::string_view name) const { return byName.find(name); }
     // Appends `object` unless its name is taken; null when it is.
     pkdObject* add(std::unique_ptr<pkdObject> object) {
-        auto [slot, added] = byName.emplace(object->name, object.get());
-        if (!added) return nullptr;
+        if (!byName.add(object.get())) return nullptr;
         inOrder.push_back(std::move(object));
-        return slot->second;
+        return inOrder.back().get();
     }
 };
 

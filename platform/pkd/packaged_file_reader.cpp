@@ -131,8 +131,7 @@ class RecordReader {
         if (owner.findPin(name) != nullptr)
             return fail(pkdErrorKind::Duplicate,
                         "pin " + name + " of " + owner.name + " defined twice");
-        owner.pins.push_back(std::make_unique<pkdObject>(kind, name));
-        current_ = owner.pins.back().get();
+        current_ = owner.addPin(std::make_unique<pkdObject>(kind, name));
     }
 
     void readInstance(const Fields& fields, Kind kind) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ struct pkdEnumerator {
 
     // What Next may hand out: a Next of another kind answers null.
     Kind kind;
-    std::vector<pkdObject*> items;
+    // The objects themselves: the view owns them and outlives its enumerators.
+    std::span<const std::unique_ptr<pkdObject>> items;
     std::size_t next = 0;
 };
 
@@ -52,8 +54,7 @@ namespace {
 
 pkdEnumerator* beginOver(Kind kind, const std::vector<std::unique_ptr<pkdObject>>& objects) {
     auto* enumerator = new pkdEnumerator(kind);
-    enumerator->items.reserve(objects.size());
-    for (const auto& object : objects) enumerator->items.push_back(object.get());
+    enumerator->items = objects;
     return enumerator;
 }
 
@@ -62,7 +63,7 @@ pkdObject* nextOf(pkdEnumerator* enumerator, Kind kind) {
         enumerator->next == enumerator->items.size()) {
         return nullptr;
     }
-    return enumerator->items[enumerator->next++];
+    return enumerator->items[enumerator->next++].get();
 }
 
 bool loadFile(pkd::PackagedFile which, const char* path, pkd::PackagedDesign& design,

@@ -611,6 +611,21 @@ TEST_F(PropflowProgram, ImportsSayWhatTheySkippedOrWhyTheyImportedNothing) {
     EXPECT_EQ(flowFile(), flowBefore);
 }
 
+TEST_F(PropflowProgram, AWorkDirectoryWhoseProjectWouldBeTheRootIsRefused) {
+    const bool rootTableBefore = fs::exists("/tqxsetup");
+    const bool zodBefore = fs::exists("/tmp/zodID.txt");
+    for (const char* command : {"list /tmp", "write /tmp", "set /tmp cost --owner comp"}) {
+        const ProgramRun refused = run(command);
+        EXPECT_EQ(refused.status, 2) << command;
+        EXPECT_EQ(refused.err,
+                  "propflow: Cannot use work directory: /tmp The project directory, three levels "
+                  "above it, would be the root of the file system.\n")
+            << command;
+    }
+    EXPECT_EQ(fs::exists("/tqxsetup"), rootTableBefore);
+    EXPECT_EQ(fs::exists("/tmp/zodID.txt"), zodBefore);
+}
+
 TEST_F(PropflowProgram, JsonHoldsAnyNameTheTableHas) {
     temp.write("demo/tqxsetup/propflow.txt",
                "PROPERTY_NAME!OWNER!DRAFTON!VANTREL!TRANSFER!WINNING_VALUE!TYPE!\n"

@@ -192,7 +192,7 @@ TEST_F(GridRowsTest, WriteRowGivesWhatWritingEachStyleGives) {
     const std::vector<std::string> values = {"NAME", "2", "1"};
     const GridRowFormat format = grid.MakeRowFormat(styles);
     grid.InsertRows(2, 2);
-    ASSERT_TRUE(grid.WriteRow(2, 1, format, values));
+    ASSERT_TRUE(grid.WriteRow(2, 1, format, {values[0], values[1], values[2]}));
     for (ROWCOL col = 1; col <= 3; ++col) {
         CGXStyle style = styles[col - 1];
         grid.WriteStyle(CGXRange(3, col), style.SetValue(values[col - 1]));
@@ -200,7 +200,7 @@ TEST_F(GridRowsTest, WriteRowGivesWhatWritingEachStyleGives) {
     for (ROWCOL col = 1; col <= 3; ++col) {
         EXPECT_EQ(grid.ReadStyle(2, col), grid.ReadStyle(3, col)) << "column " << col;
     }
-    EXPECT_FALSE(grid.WriteRow(99, 1, format, values)) << "no such row";
+    EXPECT_FALSE(grid.WriteRow(99, 1, format, {"A"})) << "no such row";
 }
 
 }  // namespace
@@ -210,26 +210,33 @@ namespace {
 // The cells of removed rows are reclaimed once they outnumber the others; the rows that
 // stay keep their values and styles through it, and through widening the grid.
 TEST(GridCellStoreTest, RowsKeepTheirCellsWhileRemovedRowsAreReclaimed) {
+    // Enough rows to fill several blocks of cells, so that removing most of them makes
+    // the store copy the rest into fresh blocks.
+    constexpr ROWCOL kRows = 30000;
     GridCellStore store;
     store.SetColCount(2);
-    store.SetRowCount(6000);
-    for (ROWCOL row = 1; row <= 6000; ++row) {
+    store.SetRowCount(kRows);
+    for (ROWCOL row = 1; row <= kRows; ++row) {
         store.Write(CGXRange(row, 1), CGXStyle().SetValue(std::to_string(row)));
-        store.Write(CGXRange(row, 2), CGXStyle().SetEnabled(row % 2 == 0).SetValue("x"));
+        store.Write(CGXRange(row, 2), CGXStyle().SetEnabled(row % 3 == 0).SetValue("x"));
     }
-    for (int row = 5999; row >= 1; row -= 2) {  // the odd rows
-        store.RemoveRows(static_cast<ROWCOL>(row), static_cast<ROWCOL>(row));
+    // Every row whose number is not a multiple of three, from the last.
+    for (ROWCOL row = kRows; row >= 1; --row) {
+        if (row % 3 != 0) store.RemoveRows(row, row);
     }
     store.SetColCount(3);
     store.Write(CGXRange(1, 3), CGXStyle().SetValue("wide"));
-    ASSERT_EQ(store.RowCount(), 3000u);
-    for (ROWCOL row = 1; row <= 3000; ++row) {
-        ASSERT_EQ(store.Value(row, 1), std::to_string(2 * row));
+    store.Write(CGXRange(2, 0), CGXStyle().SetValue("front"));  // before the first written
+    ASSERT_EQ(store.RowCount(), kRows / 3);
+    for (ROWCOL row = 1; row <= kRows / 3; ++row) {
+        ASSERT_EQ(store.Value(row, 1), std::to_string(3 * row));
         ASSERT_TRUE(store.Format(row, 2).GetEnabled());
         ASSERT_EQ(store.Value(row, 2), "x");
     }
     EXPECT_EQ(store.Value(1, 3), "wide");
     EXPECT_EQ(store.Value(2, 3), "");
+    EXPECT_EQ(store.Value(2, 0), "front");
+    EXPECT_EQ(store.Value(1, 0), "");
 }
 
 }  // namespace

@@ -227,4 +227,47 @@ TEST(FieldSplitterTest, SplitsBlanksQuotesAndComments) {
     }
 }
 
+// Objects with many pins and designs with many objects are looked up through indexes;
+// they must find what a walk finds, refuse the same duplicates, and keep file order.
+TEST(PackagedFileReaderTest, LargePartsAndDesignsAreReadAsSmallOnes) {
+    std::string chip = "FORMAT chip 1\nPART BUS\n";
+    for (int pin = 0; pin < 40; ++pin) chip += "PIN D" + std::to_string(pin) + "\n";
+    std::string part = "FORMAT part 1\n";
+    for (int instance = 0; instance < 1000; ++instance) {
+        part += "INSTANCE i" + std::to_string(instance) + " BUS\n";
+        for (int pin = 39; pin >= 0; --pin) part += "PIN D" + std::to_string(pin) + "\n";
+    }
+    const std::string net = "FORMAT net 1\nNET n N\nCONNECT i999 D0\nCONNECT i17 D39\n";
+    pkd::PackagedDesign design;
+    pkdError error;
+    ASSERT_TRUE(read(PackagedFile::Chip, chip, design, error)) << error.message;
+    ASSERT_TRUE(read(PackagedFile::Part, part, design, error)) << error.message;
+    ASSERT_TRUE(read(PackagedFile::Net, net, design, error)) << error.message;
+    ASSERT_EQ(design.instances.inOrder.size(), 1000u);
+    EXPECT_EQ(design.instances.inOrder[123]->name, "i123");
+    EXPECT_EQ(design.instances.find("i999"), design.instances.inOrder[999].get());
+    EXPECT_EQ(design.instances.find("i1000"), nullptr);
+    const pkdObject& i17 = *design.instances.inOrder[17];
+    EXPECT_EQ(i17.findPin("D39"), i17.pins[0].get()) << "pins stay in file order";
+    EXPECT_EQ(i17.findPin("D40"), nullptr);
+    ASSERT_EQ(design.nets.inOrder[0]->connections.size(), 2u);
+    EXPECT_EQ(design.nets.inOrder[0]->connections[1], i17.pins[0].get());
+
+    const struct {
+        PackagedFile which;
+        std::string text;
+        const char* message;
+    } duplicates[] = {
+        {PackagedFile::Chip, chip + "PIN D20\n", "pin D20 of BUS defined twice"},
+        {PackagedFile::Part, part + "PIN D5\n", "pin D5 of i999 defined twice"},
+        {PackagedFile::Part, part + "INSTANCE i42 BUS\n", "instance i42 defined twice"},
+    };
+    for (const auto& duplicate : duplicates) {
+        pkd::PackagedDesign again;
+        if (duplicate.which == PackagedFile::Part) read(PackagedFile::Chip, chip, again, error);
+        EXPECT_FALSE(read(duplicate.which, duplicate.text, again, error));
+        EXPECT_EQ(error.message, duplicate.message);
+    }
+}
+
 }  // namespace

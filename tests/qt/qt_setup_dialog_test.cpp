@@ -199,6 +199,22 @@ TEST_F(QtSetupDialog, ADragOverBoxesThenARightClickSelectsThem) {
     EXPECT_TRUE(itemsEnabled);
 }
 
+TEST_F(QtSetupDialog, TheSortedColumnShowsItsIndicatorUntilApplyRebuildsTheRows) {
+    project.writeTable(
+        "PROPERTY_NAME!OWNER!DRAFTON!VANTREL!TRANSFER!WINNING_VALUE!TYPE!\n"
+        "C!4!0!0!0!0!0!\nA!1!0!0!0!0!0!\nB!2!0!0!0!0!0!\n");
+    run([&](DialogWindow& window, GridView& view) {
+        TwoLevelHeaderView& header = view.columnHeader();
+        EXPECT_FALSE(header.isSortIndicatorShown());
+        clickCell(view, 1, 1);  // the Name header sorts in one click
+        EXPECT_EQ(names(view), (std::vector<std::string>{"A", "B", "C"}));
+        EXPECT_TRUE(header.isSortIndicatorShown());
+        EXPECT_EQ(header.sortIndicatorSection(), 0);
+        QTest::mouseClick(widget(window, IDC_APPLY), Qt::LeftButton);
+        EXPECT_FALSE(header.isSortIndicatorShown());
+    });
+}
+
 TEST_F(QtSetupDialog, TheGridTakesTheExtraRoomAndTheButtonsKeepToTheEdges) {
     run([&](DialogWindow& window, GridView& view) {
         const QSize start = window.size();

@@ -96,13 +96,21 @@ bool SafeFileWriter::write(std::string_view bytes) {
         failed_ = true;
         return false;
     }
+    // A whole file handed over at once goes out as it is, without a copy.
+    if (buffer_.empty() && bytes.size() >= bufferLimit) return writeAll(bytes);
     buffer_.append(bytes);
     return buffer_.size() < bufferLimit || flushBuffer();
 }
 
 bool SafeFileWriter::flushBuffer() {
-    const char* data = buffer_.data();
-    std::size_t remaining = buffer_.size();
+    if (!writeAll(buffer_)) return false;
+    buffer_.clear();
+    return true;
+}
+
+bool SafeFileWriter::writeAll(std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t remaining = bytes.size();
     while (remaining > 0) {
         errno = 0;
         ssize_t written = write_(fd_, data, remaining);
@@ -111,7 +119,6 @@ bool SafeFileWriter::flushBuffer() {
         data += written;
         remaining -= static_cast<std::size_t>(written);
     }
-    buffer_.clear();
     return true;
 }
 

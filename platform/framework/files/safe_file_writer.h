@@ -56,6 +56,8 @@ class SafeFileWriter {
     bool fail(const std::string& reason);
     bool failWithErrno(int error);
     bool flushBuffer();
+    // Hands all of `bytes` to the write function; false (and failed) when it fails.
+    bool writeAll(std::string_view bytes);
 
     std::string path_;
     std::string target_;

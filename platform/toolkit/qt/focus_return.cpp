@@ -13,14 +13,21 @@ QWidget* targetOf(const QPointer<QWidget>& focus, const QPointer<QWidget>& contr
     return nullptr;
 }
 
+constexpr const char* kFocusOnActivationName = "focusOnActivation";
+
 // Without a window manager the window system activates the window again only some time
 // after the modal window closed, and Qt then focuses whatever the window remembers, or
 // its first control when that widget went in between. This waits for the activation
-// and gives the focus back then; it goes with the window.
+// and gives the focus back then; it goes with the window, and the latest one replaces
+// any that is still waiting.
 class FocusOnActivation : public QObject {
   public:
     FocusOnActivation(QWidget* window, QPointer<QWidget> focus, QPointer<QWidget> control)
         : QObject(window), focus_(std::move(focus)), control_(std::move(control)) {
+        const auto waiting =
+            window->findChildren<QObject*>(kFocusOnActivationName, Qt::FindDirectChildrenOnly);
+        for (QObject* earlier : waiting) delete earlier;
+        setObjectName(kFocusOnActivationName);
         window->installEventFilter(this);
     }
 

@@ -1,0 +1,23 @@
+#include "platform/grid/grid_cell_arena.h"
+
+std::uint32_t GridCellArena::AllocateRun(std::uint32_t size) {
+    // A run that would not fit in what is left of the block starts the next one.
+    if ((extent_ & kMask) + size > kBlockCells) extent_ = (extent_ | kMask) + 1;
+    const std::uint32_t first = extent_;
+    extent_ += size;
+    while (blocks_.size() << kBlockBits < extent_) {
+        blocks_.push_back(std::make_unique<GridCell[]>(kBlockCells));
+    }
+    // A reused block still holds the cells of its earlier runs.
+    for (std::uint32_t index = first; index < extent_; ++index) {
+        GridCell& cell = (*this)[index];
+        cell.value.clear();
+        cell.format = 0;
+    }
+    return first;
+}
+
+void GridCellArena::Clear() {
+    blocks_.clear();
+    extent_ = 0;
+}

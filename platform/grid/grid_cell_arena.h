@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One cell of the grid's table: its value and the number of its shared format.
+struct GridCell {
+    std::string value;
+    std::uint32_t format = 0;
+};
+
+// The cells of a grid's rows, handed out in runs from fixed blocks. A run never moves
+// and never straddles two blocks, so growing the table copies no cell; cells are
+// addressed by their index. Reset hands the blocks out again from the start, so a table
+// that is emptied and refilled (the filter's Apply) reuses its memory.
+class GridCellArena {
+  public:
+    // A run of `size` empty cells (at most kBlockCells); answers the index of its first.
+    std::uint32_t AllocateRun(std::uint32_t size);
+    GridCell& operator[](std::uint32_t index) {
+        return blocks_[index >> kBlockBits][index & kMask];
+    }
+    const GridCell& operator[](std::uint32_t index) const {
+        return blocks_[index >> kBlockBits][index & kMask];
+    }
+    // The indexes handed out so far, gaps at the ends of blocks included.
+    std::size_t Extent() const { return extent_; }
+    // Every index free again, the blocks kept; earlier cells must no longer be used.
+    void Reset() { extent_ = 0; }
+    // Every index free again and the blocks released.
+    void Clear();
+
+    static constexpr unsigned kBlockBits = 14;
+    static constexpr std::uint32_t kBlockCells = std::uint32_t{1} << kBlockBits;
+
+  private:
+    static constexpr std::uint32_t kMask = kBlockCells - 1;
+
+    std::vector<std::unique_ptr<GridCell[]>> blocks_;
+    std::uint32_t extent_ = 0;
+};
