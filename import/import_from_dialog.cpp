@@ -6,6 +6,7 @@
 #include "import/directory_chooser_dialog.h"
 #include "import/import_source.h"
 #include "model/installation_search.h"
+#include "model/packaged_source_check.h"
 #include "model/project_directory.h"
 #include "platform/framework/file_dialog.h"
 #include "platform/framework/files/windows_path.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kExtractFileName = "zodID.txt";
-constexpr const char* kPackagedFiles[] = {"pstchip.dat", "pstxprt.dat", "pstxnet.dat"};
 
 std::string currentDirectory() {
     std::error_code error;
@@ -110,12 +110,11 @@ std::string ImportFromDialog::sourceProblem() const {
         return {};
     }
     if (packagedDirectory.empty()) return "Please select the Packaged Directory to Import";
-    bool allOpen = true;
-    for (const char* file : kPackagedFiles) {
-        // Each file is tried, whatever became of the others.
-        allOpen = fileExists(packagedDirectory + "\\" + file) && allOpen;
-    }
-    return allOpen ? std::string() : "Unable to open packaged files to Import";
+    // The first of the directory and its files that cannot be read, and why.
+    const FileAccess access = checkPackagedSource(packagedDirectory);
+    if (access.outcome == FileAccess::Outcome::Readable) return {};
+    return "Unable to open packaged files to Import\n    " + access.resolvedPath + "\n" +
+           access.reason;
 }
 
 void ImportFromDialog::OnOK() {

@@ -1,6 +1,7 @@
 #include <iterator>
 
 #include "model/ascii_case.h"
+#include "model/packaged_source_check.h"
 #include "model/prop_flow_model.h"
 #include "model/property_owner.h"
 #include "model/storable_name.h"
@@ -10,17 +11,10 @@
 
 namespace {
 
-const char* const kPackagedFiles[] = {"pstchip.dat", "pstxprt.dat", "pstxnet.dat"};
-
-// The directory, then each of its files in the order they are read: the first that
-// cannot be read is the problem. The packaged reader would only say that it could not
-// open a file; this names it and gives the system's reason.
+// The packaged reader would only say that it could not open a file; this names the
+// first that cannot be read and gives the system's reason.
 bool findUnreadableSource(const std::string& directory, ImportReport& report) {
-    FileAccess access = CheckDirectory(directory);
-    for (const char* file : kPackagedFiles) {
-        if (access.outcome != FileAccess::Outcome::Readable) break;
-        access = CheckReadableFile(PropFlowModel::joinPath(directory, file));
-    }
+    const FileAccess access = checkPackagedSource(directory);
     if (access.outcome == FileAccess::Outcome::Readable) return false;
     report.problem = ImportReport::Problem::PackagedFileUnreadable;
     report.file = access.resolvedPath;

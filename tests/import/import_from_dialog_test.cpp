@@ -170,14 +170,17 @@ TEST_P(ImportFromDialogOk, RefusesASourceThatCannotBeOpenedAndHandsOnOneThatCan)
     const int result = dialog.DoModal();
     EXPECT_EQ(toolkit.failures(), std::vector<std::string>());
 
+    // The message names the resolved path, the one the file system was given: "@" the
+    // extract file, "#" the first packaged file that is missing.
     std::vector<std::string> expected;
-    for (const std::string& text : c.expectedMessages) {
-        const std::size_t mark = text.find('@');
-        // The message names the resolved path, the one the file system was given.
-        expected.push_back(mark == std::string::npos
-                               ? text
-                               : text.substr(0, mark) + temp.file("elsewhere/zodID.txt") +
-                                     text.substr(mark + 1));
+    for (std::string text : c.expectedMessages) {
+        for (const auto& [mark, path] :
+             {std::pair{'@', temp.file("elsewhere/zodID.txt")},
+              std::pair{'#', temp.file("design/packaged/pstxprt.dat")}}) {
+            const std::size_t at = text.find(mark);
+            if (at != std::string::npos) text.replace(at, 1, path);
+        }
+        expected.push_back(text);
     }
     EXPECT_EQ(messages(), expected);
     if (expected.empty()) {
@@ -224,12 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                nothingTyped,
                {"Please select the Packaged Directory to Import"}},
-        OkCase{"two of the three packaged files: one message",
+        OkCase{"two of the three packaged files: one message naming the missing one",
                true,
                {"pstchip.dat", "pstxnet.dat"},
                false,
                [](const TempDir& t) { return t.file("design/packaged"); },
-               {"Unable to open packaged files to Import"}},
+               {"Unable to open packaged files to Import\n    #\nNo such file or directory"}},
         OkCase{"all three packaged files: the directory as typed",
                true,
                {"pstchip.dat", "pstxprt.dat", "pstxnet.dat"},

@@ -270,7 +270,9 @@ TEST_F(ImportCommand, DefaultsFromTheHostsPathAndTheRadioButtons) {
         from.escape();
     });
     runAndSave([](ScriptedDialog& dialog) { dialog.press(IDC_IMPORT); });
-    EXPECT_EQ(messages(), std::vector<std::string>{"Unable to open packaged files to Import"});
+    EXPECT_EQ(messages(), std::vector<std::string>{"Unable to open packaged files to Import\n    " +
+                                                   (packaged() / "pstxprt.dat").string() +
+                                                   "\nNo such file or directory"});
 }
 
 TEST_F(ImportCommand, BrowsingAcceptsOnlyAFileNamedExactlyZodIdTxt) {

@@ -315,6 +315,49 @@ TEST(QtDialogWindow, DirectoryChooserAnswersTheDirectoryLastOpened) {
     EXPECT_EQ(std::filesystem::current_path().string(), before);
 }
 
+// From the keyboard alone: Enter on a highlighted directory opens it (the chooser stays
+// open and lists its contents) instead of pressing OK on the directory shown before.
+TEST(QtDialogWindow, DirectoryChooserEnterOpensTheHighlightedDirectory) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    ASSERT_TRUE(QDir(directory.path()).mkpath("alpha/inner"));
+    ASSERT_TRUE(QDir(directory.path()).mkpath("beta"));
+    TestDialog dialog;
+    dialog.directoryStart = directory.path().toStdString();
+    runWithScript(dialog, [&](DialogWindow& window) {
+        bool stillOpen = false;
+        bool listsInner = false;
+        whenModalOpens(&window, [&](QWidget& top) {
+            auto* chooser = qobject_cast<DialogWindow*>(&top);
+            if (chooser == nullptr) {
+                top.close();
+                return;
+            }
+            auto* directories =
+                qobject_cast<QListWidget*>(chooser->widgetOf(*chooser->dialog().GetDlgItem(lst2)));
+            ASSERT_NE(directories, nullptr);
+            directories->setFocus();
+            // "..", "alpha", "beta": Home, then Down highlights "alpha".
+            QTest::keyClick(directories, Qt::Key_Home);
+            QTest::keyClick(directories, Qt::Key_Down);
+            ASSERT_EQ(directories->currentItem()->text(), "alpha");
+            QTest::keyClick(directories, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            stillOpen = chooser->isVisible();
+            listsInner = directories->findItems("inner", Qt::MatchExactly).size() == 1;
+            if (stillOpen) {
+                EXPECT_TRUE(clickButton(*chooser, "OK"));
+            }
+        });
+        QTest::mouseClick(widgetOf<QPushButton>(window, kDirectoryButton), Qt::LeftButton);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_TRUE(listsInner);
+    });
+    EXPECT_EQ(dialog.directoryResult, IDOK);
+    EXPECT_EQ(std::filesystem::path(dialog.chosenDirectory),
+              std::filesystem::path(directory.path().toStdString()) / "alpha");
+}
+
 // A greyed menu item shows grey and cannot be chosen; an enabled one answers its id.
 TEST(QtDialogWindow, PopupMenuAnswersOnlyEnabledItems) {
     CMenu menu;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,6 +164,27 @@ ListBoxPeer::ListBoxPeer(CWnd& window, DialogWindow& dialog)
         QMetaObject::invokeMethod(
             this, [this, row] { openItem(row); }, Qt::QueuedConnection);
     });
+    list_->installEventFilter(this);
+}
+
+bool ListBoxPeer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != list_ || event->type() != QEvent::KeyPress) {
+        return ControlPeer::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !opensDirectories() ||
+        list_->currentItem() == nullptr) {
+        return ControlPeer::eventFilter(watched, event);
+    }
+    const int row = list_->currentRow();
+    QMetaObject::invokeMethod(
+        this, [this, row] { openItem(row); }, Qt::QueuedConnection);
+    return true;
+}
+
+bool ListBoxPeer::opensDirectories() const {
+    return window_.GetDlgCtrlID() == lst2 &&
+           dynamic_cast<CFileDialog*>(&dialog_.dialog()) != nullptr;
 }
 
 void ListBoxPeer::syncItems() {
@@ -177,8 +199,8 @@ void ListBoxPeer::syncItems() {
 }
 
 void ListBoxPeer::openItem(int row) {
-    auto* fileDialog = dynamic_cast<CFileDialog*>(&dialog_.dialog());
-    if (fileDialog == nullptr || window_.GetDlgCtrlID() != lst2) return;
+    if (!opensDirectories()) return;
+    auto* fileDialog = static_cast<CFileDialog*>(&dialog_.dialog());
     if (row < 0 || row >= static_cast<int>(window_.GetItems().size())) return;
     const std::string directory = window_.GetItems()[static_cast<size_t>(row)];
     runUserAction([&] { fileDialog->userOpenDirectory(directory); });

@@ -66,8 +66,13 @@ class ListBoxPeer : public ControlPeer {
 
   protected:
     void syncItems() override;
+    // Enter on the directory list opens the highlighted directory and goes no further:
+    // the list would pass it on, and the dialog's default button would end the dialog
+    // before the directory opened.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool opensDirectories() const;
     void openItem(int row);
     QListWidget* list_;
 };
