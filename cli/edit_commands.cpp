@@ -126,7 +126,7 @@ int runRename(const CommandLine& line) {
         if (refusal != NameRefusal::None) {
             return report(kRefusedOrDifferent, nameRefusalMessage(refusal, *name));
         }
-        entry->name = *name;
+        table.model.renameEntry(entry, *name);
     }
     return table.finish(line.dryRun);
 }

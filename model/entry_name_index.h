@@ -20,6 +20,19 @@ class EntryNameIndex {
     void rebuild(const kclList& list);
     // The first entry of the list named `name`; null when there is none.
     PropFlowEntry* find(std::string_view name) const;
+    // The first entry named `name`; when there is none, the entry that `append()` makes
+    // and appends to the list, recorded under `name` (its name). One lookup for both.
+    template <class Append>
+    PropFlowEntry* findOrAppend(std::string_view name, Append append) {
+        if ((used_ + 1) * 4 > slots_.size() * 3) grow();
+        const std::uint32_t hash = hashName(name);
+        Slot& slot = slots_[locate(name, hash)];
+        if (slot.first != nullptr) return slot.first;
+        PropFlowEntry* entry = append();
+        slot = Slot{entry, hash, 1};
+        ++used_;
+        return entry;
+    }
     // Records `entry`, which `list` now holds, under its current name. Appended entries
     // (`atEnd`) never displace an earlier namesake; others may, which costs a list walk.
     void insert(PropFlowEntry* entry, const kclList& list, bool atEnd);

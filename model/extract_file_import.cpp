@@ -98,8 +98,7 @@ ImportReport PropFlowModel::readExtractText(std::string_view text) {
             report.skipped.add(token);
             continue;
         }
-        PropFlowEntry* entry = findEntry(name, owner);
-        if (entry == nullptr) entry = createEntry(name, owner);
+        PropFlowEntry* entry = findOrCreateEntry(name, owner);
         entry->definedInDrafton = 1;
         entry->definedInVantrel = 1;
         entry->transfer = 1;

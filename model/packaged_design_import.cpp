@@ -100,8 +100,7 @@ void PropFlowModel::importObjectProperties(const pkdObject* object, std::int32_t
             skipped.add(name);
             continue;
         }
-        PropFlowEntry* entry = findEntry(name, owner);
-        if (entry == nullptr) entry = createEntry(name, owner);
+        PropFlowEntry* entry = findOrCreateEntry(name, owner);
         // A packaged design knows only the schematic side, so whatever the table said
         // before, the name is now defined in Drafton only and does not transfer.
         entry->definedInDrafton = 1;

@@ -108,6 +108,19 @@ PropFlowEntry* PropFlowModel::findEntry(std::string_view name, std::int32_t owne
     return indexForOwner(owner).find(name);
 }
 
+PropFlowEntry* PropFlowModel::findOrCreateEntry(std::string_view name, std::int32_t owner) {
+    const std::int32_t listed = isOwnerCode(owner) ? owner : PropertyOwner::Net;
+    PropFlowEntry* entry = indexForOwner(listed).findOrAppend(name, [&] {
+        PropFlowEntry* made = newEntry();
+        made->name = name;
+        made->owner = listed;
+        listForOwner(listed).append(made);
+        return made;
+    });
+    indexIsCurrent(listed);
+    return entry;
+}
+
 void PropFlowModel::listEntry(PropFlowEntry* entry) {
     if (!isOwnerCode(entry->owner)) return;
     EntryNameIndex& index = indexForOwner(entry->owner);
@@ -124,9 +137,11 @@ void PropFlowModel::listEntryAt(PropFlowEntry* entry, std::size_t position) {
         listEntry(entry);
         return;
     }
-    // Which of two entries of one name comes first may change: the index is made again
-    // at the next lookup, as after any change the model did not make itself.
+    EntryNameIndex& index = indexForOwner(entry->owner);
     list.insertAt(position, entry);
+    // Not appended: the index looks for the first of its namesakes when it has any.
+    index.insert(entry, list, false);
+    indexIsCurrent(entry->owner);
 }
 
 bool PropFlowModel::unlistEntry(PropFlowEntry* entry) {

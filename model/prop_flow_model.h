@@ -57,6 +57,9 @@ class PropFlowModel : public kclObject {
     // make a Net entry). Its flags keep the construction values. Neither duplicates nor
     // reserved names are refused.
     PropFlowEntry* createEntry(std::string_view name, std::int32_t owner);
+    // findEntry(name, owner), or when that finds none createEntry(name, owner), with one
+    // lookup: what the importers do for every name they read.
+    PropFlowEntry* findOrCreateEntry(std::string_view name, std::int32_t owner);
     // A new entry with the construction values, owned by the model and listed nowhere;
     // the caller sets it up and lists it.
     PropFlowEntry* newEntry();

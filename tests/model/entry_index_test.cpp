@@ -46,15 +46,20 @@ TEST(EntryIndexTest, AgreesWithAWalkOfTheListThroughRandomChanges) {
         const std::string& name = names[random() % names.size()];
         const std::int32_t owner = static_cast<std::int32_t>(random() % 4) + 1;
         PropFlowEntry* some = made.empty() ? nullptr : made[random() % made.size()];
-        switch (random() % 7) {
+        switch (random() % 8) {
             case 0:
                 made.push_back(model.createEntry(name, owner));
                 break;
-            case 1: {  // an entry set up and listed by its caller, as Add does
+            case 1: {  // set up and listed by its caller: at the end as Add does, or where an
+                       // undone Delete puts it back
                 PropFlowEntry* entry = model.newEntry();
                 entry->name = name;
                 entry->owner = owner;
-                model.listEntry(entry);
+                if (random() % 2 == 0) {
+                    model.listEntry(entry);
+                } else {
+                    model.listEntryAt(entry, random() % (listOf(model, owner).count() + 1));
+                }
                 made.push_back(entry);
                 break;
             }
@@ -75,9 +80,23 @@ TEST(EntryIndexTest, AgreesWithAWalkOfTheListThroughRandomChanges) {
                 made.push_back(entry);
                 break;
             }
-            default:
+            case 6:
                 if (some != nullptr) const_cast<kclList&>(listOf(model, some->owner)).remove(some);
                 break;
+            default: {  // as the importers do
+                PropFlowEntry* before = firstListed(listOf(model, owner), name);
+                PropFlowEntry* found = model.findOrCreateEntry(name, owner);
+                if (before != nullptr) {
+                    ASSERT_EQ(found, before) << "step " << step;
+                } else {
+                    ASSERT_EQ(found->name, name);
+                    kclObject* last = nullptr;
+                    for (kclObject* object : listOf(model, owner)) last = object;
+                    ASSERT_EQ(last, found) << "made at the end of the list";
+                    made.push_back(found);
+                }
+                break;
+            }
         }
         for (const std::string& probe : names) {
             ASSERT_EQ(model.findEntry(probe, owner), firstListed(listOf(model, owner), probe))

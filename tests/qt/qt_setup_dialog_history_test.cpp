@@ -65,6 +65,7 @@ TEST(QtSetupDialogHistory, TheKeysUndoRedoCopyPasteAndShowTheChanges) {
 
     std::string copied;
     std::string filterAfterUndo;
+    bool screenshotSaved = false;
     std::vector<std::string> values;
     QString summary;
     QColor addedBackground;
@@ -100,6 +101,9 @@ TEST(QtSetupDialogHistory, TheKeysUndoRedoCopyPasteAndShowTheChanges) {
                     addedBackground = block.blockFormat().background().color();
                 }
             }
+            // For a look at the colours: the window as the user sees it.
+            screenshotSaved =
+                text->grab().save(QStringLiteral(PROPFLOW_TEST_ARTIFACT_DIR "/show_changes.png"));
             key(text->view(), Qt::Key_Escape, Qt::NoModifier);
         });
         key(*view, Qt::Key_D);
@@ -130,6 +134,7 @@ TEST(QtSetupDialogHistory, TheKeysUndoRedoCopyPasteAndShowTheChanges) {
     EXPECT_TRUE(summary.startsWith("1 property added, 0 removed, 0 changed; zodID.txt: "))
         << summary.toStdString();
     EXPECT_TRUE(summary.endsWith(" lines added, 0 removed")) << summary.toStdString();
+    EXPECT_TRUE(screenshotSaved);
     EXPECT_TRUE(addedBackground.isValid());
     EXPECT_GT(addedBackground.green(), addedBackground.red()) << "added lines are green";
     EXPECT_EQ(project.readTable(),
