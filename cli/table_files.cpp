@@ -27,9 +27,17 @@ TableFiles::TableFiles(const std::string& workDirectory)
       flowPath(flowFilePathOf(projectDirectory)) {}
 
 bool TableFiles::load(bool mayWrite, std::string& error) {
+    // Said as the host says it: the resolved path, and the system's reason unless
+    // something other than a directory is there.
+    const std::string resolved = ResolveWindowsPath(workDirectory);
     std::error_code missing;
-    if (!fs::is_directory(ResolveWindowsPath(workDirectory), missing)) {
-        error = "the work directory does not exist: " + workDirectory;
+    const fs::file_status status = fs::status(resolved, missing);
+    if (missing) {
+        error = "cannot use the work directory " + resolved + ": " + missing.message();
+        return false;
+    }
+    if (!fs::is_directory(status)) {
+        error = resolved + " is not a directory";
         return false;
     }
     // The dialog's refusal of a work directory whose project would be the root.

@@ -14,9 +14,9 @@ class TableFiles {
 
     // Loads the table. A project without one gets the site default copied in first
     // when `mayWrite`, as the dialog does; otherwise the site default is read where it
-    // is. False, with the error in `error`, when the work directory does not exist or is
-    // refused as the dialog refuses it (its project would be the root), or when the table
-    // cannot be read. Damaged lines are no error: damagedLinesMessage() tells them.
+    // is. False, with the error in `error`, when the work directory is no directory (or cannot be
+    // reached) or is refused as the dialog refuses it (its project would be the root), or when the
+    // table cannot be read. Damaged lines are no error: damagedLinesMessage() tells them.
     bool load(bool mayWrite, std::string& error);
     // The dialog's warning about the table's damaged lines; "" when there are none.
     std::string damagedLinesMessage() const;
