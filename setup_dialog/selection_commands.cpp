@@ -1,6 +1,5 @@
 // Select and Deselect from the grid's context menu.
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,14 +37,18 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
     // Many boxes change at once: the grid redraws once at the end instead of per box.
     const bool painting = grid.IsPainting();
     grid.SetPainting(false);
-    // The rows as they were before the command touched them, for Undo.
-    std::map<ROWCOL, RowBoxes> touched;
+    // The rows as they were before the command touched them, for Undo. The selected rows
+    // come ascending, each once, so the rows touched are kept in that order as they come.
+    std::vector<RowBoxes> touched;
+    touched.reserve(rows.size());
     for (ROWCOL row : rows) {
         if (row < PropertyFlowGrid::kFirstDataRow) continue;
+        bool rowTouched = false;
         for (ROWCOL col : cols) {
             if (col < PropertyFlowGrid::kDraftonColumn || col > colCount) continue;
-            auto [state, first] = touched.try_emplace(row);
-            if (first) state->second = rowBoxesOf(row);
+            if (!rowTouched) touched.push_back(rowBoxesOf(row));
+            rowTouched = true;
+            RowBoxes& state = touched.back();
             if (ticking && col == PropertyFlowGrid::kTransferColumn) {
                 // Only a property defined in both tools can transfer.
                 if (grid.ReadValue(row, PropertyFlowGrid::kDraftonColumn) != "1" ||
@@ -55,14 +58,15 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
                 grid.setTransferEnabled(row, true);
             }
             grid.WriteStyle(CGXRange(row, col), box);
-            if (PropFlowEntry* entry = state->second.entry) grid.applyBoxToEntry(row, col, *entry);
+            if (PropFlowEntry* entry = state.entry) grid.applyBoxToEntry(row, col, *entry);
         }
     }
     grid.SetPainting(painting);
     grid.Redraw();
     std::vector<RowBoxes> changed;
-    for (auto& [row, state] : touched) {
-        state.cellsAfter = grid.readRowCells(row).boxes;
+    changed.reserve(touched.size());
+    for (RowBoxes& state : touched) {
+        state.cellsAfter = grid.readRowCells(state.row).boxes;
         if (state.entry != nullptr) state.flagsAfter = flagsOf(*state.entry);
         if (state.cellsAfter != state.cellsBefore || state.flagsAfter != state.flagsBefore) {
             changed.push_back(std::move(state));
