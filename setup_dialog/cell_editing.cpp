@@ -122,7 +122,7 @@ void PropertyFlowGrid::OnCellChanged(ROWCOL row, ROWCOL col) {
         applyBoxToEntry(row, col, *change.entry);
         change.flagsAfter = flagsOf(*change.entry);
     }
-    change.cellsAfter = readRowCells(row).boxes;
+    change.cellsAfter = readBoxCells(row);
     static constexpr const char* kBoxNames[] = {"Drafton box", "Vantrel box", "Transfer box"};
     std::vector<RowBoxes> rows;
     rows.push_back(std::move(change));

@@ -184,7 +184,7 @@ class PasteRun {
                        {},         {},          flagsOf(entry), flags};
         setFlags(entry, flags);
         if (boxes.row != 0) {
-            boxes.cellsBefore = dialog_.grid.readRowCells(boxes.row).boxes;
+            boxes.cellsBefore = dialog_.grid.readBoxCells(boxes.row);
             boxes.cellsAfter = boxesOf(flags);
             // Only a click on a Defined In box changes whether Transfer can be clicked.
             if (!toolClicked) boxes.cellsAfter.transferEnabled = boxes.cellsBefore.transferEnabled;

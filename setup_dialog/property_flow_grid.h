@@ -43,6 +43,7 @@ class PropertyFlowGrid : public CGXGridWnd {
     // Whether data row `row` shows `name` and the owner code `owner`.
     bool rowShows(ROWCOL row, std::string_view name, std::int32_t owner) const;
     RowCells readRowCells(ROWCOL row) const;
+    BoxCells readBoxCells(ROWCOL row) const;
     // Writes the values of the three boxes of `row` and the Transfer box's enabled state.
     void writeBoxCells(ROWCOL row, const BoxCells& boxes);
     // Sets `entry`'s flags from the box `col` (Drafton, Vantrel or Transfer) of `row`,

@@ -27,10 +27,12 @@ ROWCOL PropertyFlowGrid::findRow(std::string_view name, std::int32_t owner) cons
 }
 
 RowCells PropertyFlowGrid::readRowCells(ROWCOL row) const {
-    return RowCells{
-        ReadValue(row, kNameColumn), ReadValue(row, kOwnerColumn),
-        BoxCells{ReadValue(row, kDraftonColumn), ReadValue(row, kVantrelColumn),
-                 ReadValue(row, kTransferColumn), ReadStyle(row, kTransferColumn).GetEnabled()}};
+    return RowCells{ReadValue(row, kNameColumn), ReadValue(row, kOwnerColumn), readBoxCells(row)};
+}
+
+BoxCells PropertyFlowGrid::readBoxCells(ROWCOL row) const {
+    return BoxCells{ReadValue(row, kDraftonColumn), ReadValue(row, kVantrelColumn),
+                    ReadValue(row, kTransferColumn), ReadFormat(row, kTransferColumn).GetEnabled()};
 }
 
 void PropertyFlowGrid::writeBoxCells(ROWCOL row, const BoxCells& boxes) {

@@ -1,6 +1,7 @@
 // Select and Deselect from the grid's context menu.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/owner_lists.h"
@@ -37,18 +38,19 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
     // Many boxes change at once: the grid redraws once at the end instead of per box.
     const bool painting = grid.IsPainting();
     grid.SetPainting(false);
-    // The rows as they were before the command touched them, for Undo. The selected rows
-    // come ascending, each once, so the rows touched are kept in that order as they come.
-    std::vector<RowBoxes> touched;
-    touched.reserve(rows.size());
+    // The rows the command changed, as they were before and after, for Undo. The
+    // selected rows come ascending, each once: a row is kept as it comes, and dropped at
+    // once when its boxes and flags came out as they were.
+    std::vector<RowBoxes> changed;
+    changed.reserve(rows.size());
     for (ROWCOL row : rows) {
         if (row < PropertyFlowGrid::kFirstDataRow) continue;
         bool rowTouched = false;
         for (ROWCOL col : cols) {
             if (col < PropertyFlowGrid::kDraftonColumn || col > colCount) continue;
-            if (!rowTouched) touched.push_back(rowBoxesOf(row));
+            if (!rowTouched) changed.push_back(rowBoxesOf(row));
             rowTouched = true;
-            RowBoxes& state = touched.back();
+            RowBoxes& state = changed.back();
             if (ticking && col == PropertyFlowGrid::kTransferColumn) {
                 // Only a property defined in both tools can transfer.
                 if (grid.ReadValue(row, PropertyFlowGrid::kDraftonColumn) != "1" ||
@@ -60,25 +62,27 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
             grid.WriteStyle(CGXRange(row, col), box);
             if (PropFlowEntry* entry = state.entry) grid.applyBoxToEntry(row, col, *entry);
         }
+        if (!rowTouched) continue;
+        RowBoxes& state = changed.back();
+        state.cellsAfter = grid.readBoxCells(row);
+        if (state.entry != nullptr) state.flagsAfter = flagsOf(*state.entry);
+        if (state.cellsAfter == state.cellsBefore && state.flagsAfter == state.flagsBefore) {
+            changed.pop_back();
+        }
     }
     grid.SetPainting(painting);
     grid.Redraw();
-    std::vector<RowBoxes> changed;
-    changed.reserve(touched.size());
-    for (RowBoxes& state : touched) {
-        state.cellsAfter = grid.readRowCells(state.row).boxes;
-        if (state.entry != nullptr) state.flagsAfter = flagsOf(*state.entry);
-        if (state.cellsAfter != state.cellsBefore || state.flagsAfter != state.flagsBefore) {
-            changed.push_back(std::move(state));
-        }
-    }
     if (changed.empty()) return;
     recordChange(std::make_unique<BoxChange>(ticking ? "select" : "deselect", std::move(changed)));
 }
 
 RowBoxes PropertyFlowSetupDialog::rowBoxesOf(ROWCOL row) const {
-    const RowCells cells = grid.readRowCells(row);
-    RowBoxes boxes{cells.name, cellNumber(cells.owner), row, nullptr, cells.boxes, {}, {}, {}};
+    RowCells cells = grid.readRowCells(row);
+    RowBoxes boxes;
+    boxes.name = std::move(cells.name);
+    boxes.owner = cellNumber(cells.owner);
+    boxes.row = row;
+    boxes.cellsBefore = std::move(cells.boxes);
     boxes.entry = findListedEntry(model, boxes.name, boxes.owner);
     if (boxes.entry != nullptr) boxes.flagsBefore = flagsOf(*boxes.entry);
     return boxes;

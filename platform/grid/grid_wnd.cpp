@@ -220,6 +220,10 @@ std::string CGXGridWnd::ReadValue(ROWCOL row, ROWCOL col) const { return cells_.
 
 CGXStyle CGXGridWnd::ReadStyle(ROWCOL row, ROWCOL col) const { return cells_.Style(row, col); }
 
+const CGXStyle& CGXGridWnd::ReadFormat(ROWCOL row, ROWCOL col) const {
+    return cells_.Format(row, col);
+}
+
 bool CGXGridWnd::SortRows(ROWCOL col) {
     if (col > cells_.ColCount()) return false;
     const ROWCOL first = GetFirstDataRow();

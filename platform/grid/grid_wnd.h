@@ -106,6 +106,9 @@ class CGXGridWnd : public CWnd {
     std::string ReadValue(ROWCOL row, ROWCOL col) const;
     // Every attribute written to the cell, its value included; empty outside the grid.
     CGXStyle ReadStyle(ROWCOL row, ROWCOL col) const;
+    // The cell's attributes without its value, shared with every cell of the same
+    // format: ReadStyle without the copy, for reads of one attribute over many cells.
+    const CGXStyle& ReadFormat(ROWCOL row, ROWCOL col) const;
     // Sorts the data rows by the values of `col`, ascending and stable; the rows move
     // whole, with their styles. Two values that are both numbers compare as numbers; any
     // number sorts before any text; texts compare byte by byte.
