@@ -18,7 +18,7 @@ fi
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
   programs=(model_tests plugin_tests setup_dialog_tests framework_tests framework_files_tests
-            grid_tests headless_tests import_tests regex_tests regex_corpus_tests pkd_tests
+            grid_tests headless_tests import_tests regex_tests regex_fuzz_replay pkd_tests
             kcl_tests site_tests support_tests host_tests)
 fi
 

@@ -506,18 +506,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  {},
-                 true},
-        // Three levels above /tmp is the root: nothing is read, copied or written there.
-        Scenario{"a work directory too close to the root",
-                 {},
-                 "write /tmp",
-                 2,
-                 "",
-                 "propflow: Cannot use work directory: /tmp The project directory, three "
-                 "levels above it, would be the root of the file system.\n",
-                 {},
-                 {},
-                 {},
                  true}));
 
 TEST_F(PropflowProgram, CheckFailsOnAStaleZodIdAndShowsTheDifference) {
@@ -622,6 +610,7 @@ TEST_F(PropflowProgram, ImportsSayWhatTheySkippedOrWhyTheyImportedNothing) {
     EXPECT_EQ(flowFile(), flowBefore);
 }
 
+// Three levels above /tmp is the root: nothing is read, copied or written there.
 TEST_F(PropflowProgram, AWorkDirectoryWhoseProjectWouldBeTheRootIsRefused) {
     const bool rootTableBefore = fs::exists("/tqxsetup");
     const bool zodBefore = fs::exists("/tmp/zodID.txt");

@@ -25,15 +25,6 @@ namespace {
 using namespace qt_test;
 using Cell = std::pair<ROWCOL, ROWCOL>;
 
-void withGrid(TestDialog& dialog, const std::function<void(GridView&)>& script) {
-    if (dialog.entries.empty()) dialog.entries = sampleEntries();
-    runWithScript(dialog, [&](DialogWindow& window) {
-        GridView* view = gridViewOf(window);
-        ASSERT_NE(view, nullptr);
-        script(*view);
-    });
-}
-
 std::optional<Cell> currentOf(const CGXGridWnd& grid) {
     ROWCOL row = 0, col = 0;
     if (!grid.GetCurrentCell(row, col)) return std::nullopt;

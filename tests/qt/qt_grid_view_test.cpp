@@ -17,16 +17,6 @@ namespace {
 
 using namespace qt_test;
 
-// Runs the test dialog on the sample table; `script` gets the running grid view.
-void withGrid(TestDialog& dialog, const std::function<void(GridView&)>& script) {
-    if (dialog.entries.empty()) dialog.entries = sampleEntries();
-    runWithScript(dialog, [&](DialogWindow& window) {
-        GridView* view = gridViewOf(window);
-        ASSERT_NE(view, nullptr);
-        script(*view);
-    });
-}
-
 std::vector<std::string> eventNames(const RecordingGrid& grid) {
     std::vector<std::string> names;
     for (const GridEvent& event : grid.events) names.push_back(event.name);

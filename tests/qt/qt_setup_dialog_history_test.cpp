@@ -141,4 +141,42 @@ TEST(QtSetupDialogHistory, TheKeysUndoRedoCopyPasteAndShowTheChanges) {
               std::string(kTableHeader) + "ALPHA!4!1!1!0!0!0!\nPASTED!3!1!1!1!0!0!\n");
 }
 
+// In the Name filter, Ctrl+D opens the changes window too: the field has no use for it
+// on the platform, though Qt's line edit deletes a character with it under X11's key
+// bindings (run this test with QT_QPA_PLATFORM=xcb to see that case). The field keeps
+// its text.
+TEST(QtSetupDialogHistory, CtrlDInATextFieldShowsTheChanges) {
+    CWinApp application("Qt Module Test Host");
+    QtToolkit toolkit;
+    SetToolkit(&toolkit);
+    TempDir temp;
+    TestProject project(temp);
+    project.writeTable(std::string(kTableHeader) + "ALPHA!4!1!1!0!0!0!\n");
+
+    bool windowOpened = false;
+    QString filterAfter;
+    whenModalOpens(nullptr, [&](QWidget& dialog) {
+        QLineEdit* nameFilter = nullptr;
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+            if (field->text() == "*") nameFilter = field;
+        }
+        ASSERT_NE(nameFilter, nullptr);
+        nameFilter->setFocus();
+        nameFilter->home(false);  // a deleting Ctrl+D would take the "*" after the cursor
+        whenModalOpens(&dialog, [&](QWidget& window) {
+            windowOpened = qobject_cast<TextWindow*>(&window) != nullptr;
+            key(window, Qt::Key_Escape, Qt::NoModifier);
+        });
+        key(*nameFilter, Qt::Key_D);
+        filterAfter = nameFilter->text();
+        click(dialog, "Cancel");
+    });
+    const PropertiesOutcome outcome = runOnProperties(project.workDirectory.string());
+    SetToolkit(nullptr);
+
+    EXPECT_EQ(outcome.result, 0) << outcome.error;
+    EXPECT_TRUE(windowOpened);
+    EXPECT_EQ(filterAfter, "*");
+}
+
 }  // namespace

@@ -123,4 +123,13 @@ std::vector<RecordingGrid::Entry> sampleEntries() {
     };
 }
 
+void withGrid(TestDialog& dialog, const std::function<void(GridView&)>& script) {
+    if (dialog.entries.empty()) dialog.entries = sampleEntries();
+    runWithScript(dialog, [&](DialogWindow& window) {
+        GridView* view = gridViewOf(window);
+        ASSERT_NE(view, nullptr);
+        script(*view);
+    });
+}
+
 }  // namespace qt_test

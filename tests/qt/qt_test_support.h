@@ -47,4 +47,8 @@ QPoint cellCentre(GridView& view, ROWCOL row, ROWCOL col);
 // The property-table rows most grid tests use.
 std::vector<RecordingGrid::Entry> sampleEntries();
 
+// Runs `dialog` (on the sample table when it has no entries) with `script` on its
+// running grid view.
+void withGrid(TestDialog& dialog, const std::function<void(GridView&)>& script);
+
 }  // namespace qt_test

@@ -24,6 +24,53 @@ void applyFocusPolicy(QWidget* widget, const CWnd& window) {
     widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// Whether a text field keeps `event` as the platform's edit fields do: undo, redo, cut,
+// copy, paste, select all, and moving or deleting by words.
+bool isTextFieldsOwnKey(const QKeyEvent& event) {
+    for (const QKeySequence::StandardKey own :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
+          QKeySequence::Paste, QKeySequence::SelectAll}) {
+        if (event.matches(own)) return true;
+    }
+    switch (event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Insert:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Gives the dialog's accelerators the Ctrl keys that a text field has no platform use
+// for. Qt's line edit takes some of them for itself on this system (Ctrl+D deletes a
+// character, Ctrl+K the rest of the line), which would keep them from the dialog.
+class DialogKeysFirst : public QObject {
+  public:
+    DialogKeysFirst(QWidget* field, DialogWindow& dialog) : QObject(field), dialog_(dialog) {
+        field->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if ((key.modifiers() & Qt::ControlModifier) == 0 || isTextFieldsOwnKey(key)) {
+            return QObject::eventFilter(watched, event);
+        }
+        return dialog_.offerAccelerator(key) || QObject::eventFilter(watched, event);
+    }
+
+  private:
+    DialogWindow& dialog_;
+};
+
 QWidget* makeButton(const CWnd& window, QWidget* parent) {
     switch (window.GetKind()) {
         case WindowKind::CheckBox:
@@ -55,6 +102,7 @@ void showText(QLineEdit* edit, const std::string& bytes) {
 EditBoxPeer::EditBoxPeer(CWnd& window, DialogWindow& dialog)
     : ControlPeer(window, new QLineEdit(&dialog), dialog), edit_(static_cast<QLineEdit*>(widget_)) {
     applyFocusPolicy(edit_, window);
+    new DialogKeysFirst(edit_, dialog);
     QObject::connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
         runUserAction([&] { window_.userSetText(displayTextToBytes(text)); });
     });
@@ -70,6 +118,7 @@ ComboBoxPeer::ComboBoxPeer(CWnd& window, DialogWindow& dialog)
     combo_->setEditable(withEditField);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     if (withEditField) {
+        new DialogKeysFirst(combo_->lineEdit(), dialog);
         QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, this,
                          [this](const QString& text) {
                              runUserAction([&] { window_.userSetText(displayTextToBytes(text)); });

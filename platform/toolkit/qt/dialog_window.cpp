@@ -151,11 +151,19 @@ void DialogWindow::WindowChanged(CWnd&, WindowChange change) {
     }
 }
 
-void DialogWindow::keyPressEvent(QKeyEvent* event) {
+bool DialogWindow::offerAccelerator(const QKeyEvent& event) {
     unsigned short virtualKey = 0;
     unsigned char modifiers = 0;
-    if (virtualKeyOf(*event, virtualKey, modifiers) && dialog_.userKeyDown(virtualKey, modifiers)) {
-        if (!finishing_) syncAfterUserAction();
+    if (!virtualKeyOf(event, virtualKey, modifiers) ||
+        !dialog_.userKeyDown(virtualKey, modifiers)) {
+        return false;
+    }
+    if (!finishing_) syncAfterUserAction();
+    return true;
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (offerAccelerator(*event)) {
         event->accept();
         return;
     }

@@ -41,6 +41,9 @@ class DialogWindow : public QDialog, public WindowPeer {
 
     void WindowChanged(CWnd& window, WindowChange change) override;
 
+    // Offers `event` to the dialog's accelerator table; true when a command ran.
+    bool offerAccelerator(const QKeyEvent& event);
+
     // Where the widget of `child` goes at the window's present size.
     QRect placedRect(const CWnd& child) const;
     const DialogLayout& layout() const { return layout_; }
