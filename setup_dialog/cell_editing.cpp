@@ -124,8 +124,8 @@ void PropertyFlowGrid::OnCellChanged(ROWCOL row, ROWCOL col) {
     }
     change.cellsAfter = readBoxCells(row);
     static constexpr const char* kBoxNames[] = {"Drafton box", "Vantrel box", "Transfer box"};
-    std::vector<RowBoxes> rows;
-    rows.push_back(std::move(change));
+    BoxRows rows;
+    rows.add(change);
     owner->recordChange(
         std::make_unique<BoxChange>(kBoxNames[col - kDraftonColumn], std::move(rows)));
 }

@@ -195,7 +195,7 @@ class PasteRun {
             boxes.cellsBefore = boxesOf(boxes.flagsBefore);
             boxes.cellsAfter = boxesOf(flags);
         }
-        updates_.push_back(std::move(boxes));
+        updates_.add(boxes);
     }
 
     // The row that shows `entry` now: one of the new rows, or one found before them,
@@ -213,7 +213,7 @@ class PasteRun {
     ROWCOL firstNewRow_ = 0;
     ROWCOL nextNewRow_ = 0;
     std::vector<std::unique_ptr<TableChange>> parts_;
-    std::vector<RowBoxes> updates_;
+    BoxRows updates_;
     std::vector<std::string> refused_;
     std::vector<std::string> truncated_;
 };

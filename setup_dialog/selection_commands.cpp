@@ -39,18 +39,17 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
     const bool painting = grid.IsPainting();
     grid.SetPainting(false);
     // The rows the command changed, as they were before and after, for Undo. The
-    // selected rows come ascending, each once: a row is kept as it comes, and dropped at
-    // once when its boxes and flags came out as they were.
-    std::vector<RowBoxes> changed;
-    changed.reserve(rows.size());
+    // selected rows come ascending, each once: a row is read as it comes and kept once
+    // its boxes are written, unless its boxes and flags came out as they were.
+    BoxRows changed;
+    RowBoxes state;
     for (ROWCOL row : rows) {
         if (row < PropertyFlowGrid::kFirstDataRow) continue;
         bool rowTouched = false;
         for (ROWCOL col : cols) {
             if (col < PropertyFlowGrid::kDraftonColumn || col > colCount) continue;
-            if (!rowTouched) changed.push_back(rowBoxesOf(row));
+            if (!rowTouched) state = rowBoxesOf(row);
             rowTouched = true;
-            RowBoxes& state = changed.back();
             if (ticking && col == PropertyFlowGrid::kTransferColumn) {
                 // Only a property defined in both tools can transfer.
                 if (grid.ReadValue(row, PropertyFlowGrid::kDraftonColumn) != "1" ||
@@ -63,11 +62,10 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
             if (PropFlowEntry* entry = state.entry) grid.applyBoxToEntry(row, col, *entry);
         }
         if (!rowTouched) continue;
-        RowBoxes& state = changed.back();
         state.cellsAfter = grid.readBoxCells(row);
         if (state.entry != nullptr) state.flagsAfter = flagsOf(*state.entry);
-        if (state.cellsAfter == state.cellsBefore && state.flagsAfter == state.flagsBefore) {
-            changed.pop_back();
+        if (state.cellsAfter != state.cellsBefore || state.flagsAfter != state.flagsBefore) {
+            changed.add(state);
         }
     }
     grid.SetPainting(painting);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,18 +67,52 @@ struct RowBoxes {
     EntryFlags flagsAfter;
 };
 
+// The rows of a box change, in the order added, kept compactly: a Select over every box
+// of a large table keeps all its rows. Each box's text is kept as its number in a table
+// of the distinct texts met (which starts with "0" and "1", all that boxes hold in
+// practice), so a row costs its name and a few numbers.
+class BoxRows {
+  public:
+    void add(const RowBoxes& row);
+    bool empty() const { return rows_.empty(); }
+    std::size_t size() const { return rows_.size(); }
+    // Row `index` as added.
+    RowBoxes at(std::size_t index) const;
+
+  private:
+    struct Row {
+        std::string name;
+        PropFlowEntry* entry;
+        std::int32_t owner;
+        ROWCOL row;
+        // Drafton, Vantrel and Transfer texts before and after, as numbers in texts_.
+        std::uint32_t before[3];
+        std::uint32_t after[3];
+        bool transferEnabledBefore;
+        bool transferEnabledAfter;
+        EntryFlags flagsBefore;
+        EntryFlags flagsAfter;
+    };
+    std::uint32_t textNumber(const std::string& text);
+    BoxCells cellsOf(const std::uint32_t (&texts)[3], bool transferEnabled) const;
+
+    std::vector<Row> rows_;
+    std::vector<std::string> texts_{"0", "1"};
+    std::unordered_map<std::string, std::uint32_t> otherTexts_;
+};
+
 // Boxes ticked or unticked: one click, or Select or Deselect over the selection as one
 // step.
 class BoxChange : public TableChange {
   public:
-    BoxChange(std::string name, std::vector<RowBoxes> rows);
+    BoxChange(std::string name, BoxRows rows);
     std::string name() const override { return name_; }
     void undo(PropertyFlowSetupDialog& dialog) override;
     void redo(PropertyFlowSetupDialog& dialog) override;
 
   private:
     std::string name_;
-    std::vector<RowBoxes> rows_;
+    BoxRows rows_;
 };
 
 // A new entry appended to its owner's list with its row inserted at `row`. Add also made
