@@ -1,6 +1,7 @@
 // propflow set, rename, move, remove: the dialog's Add with a typed name, clicks on the
 // boxes, edits of the Name and Owner cells, and Delete, with the model's rules.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,20 +36,26 @@ std::optional<bool> switchOption(const CommandLine& line, const char* name, bool
     return value == "on";
 }
 
+// The change `edit` makes to an entry: answers kDone, or the exit status after reporting
+// why it refused.
+using EntryEdit = std::function<int(TableFiles& table, PropFlowEntry& entry)>;
+
 // Opens the table for a change (the site default is copied in only when the change is
-// going to be written) and finds the entry NAME of `owner`: null, with the exit status
-// in `status` after reporting why, when the table cannot be read or has no such entry.
-PropFlowEntry* entryToChange(TableFiles& table, const CommandLine& line, std::int32_t owner,
-                             int& status) {
-    status = table.open(!line.dryRun);
-    if (status != kDone) return nullptr;
+// going to be written), runs `edit` on the entry NAME of `owner` and finishes the
+// command: writes both files, or prints what a dry run would change. Reports why and
+// answers the exit status when the table cannot be read, has no such entry, or `edit`
+// refused.
+int changeEntry(const CommandLine& line, std::int32_t owner, const EntryEdit& edit) {
+    TableFiles table(line.operands[0]);
+    if (const int status = table.open(!line.dryRun); status != kDone) return status;
     const std::string& name = line.operands[1];
     PropFlowEntry* entry = findListedEntry(table.model, name, owner);
     if (entry == nullptr) {
-        status =
-            report(kRefusedOrDifferent, "no property " + name + " of owner " + wordOfOwner(owner));
+        return report(kRefusedOrDifferent,
+                      "no property " + name + " of owner " + wordOfOwner(owner));
     }
-    return entry;
+    if (const int status = edit(table, *entry); status != kDone) return status;
+    return table.finish(line.dryRun);
 }
 
 // The name the table would take for a typed one, or none after reporting the refusal.
@@ -114,21 +121,18 @@ int runSet(const CommandLine& line) {
 int runRename(const CommandLine& line) {
     const auto owner = ownerOption(line, "owner");
     if (!owner) return kUsageOrIoError;
-    TableFiles table(line.operands[0]);
-    int status = kDone;
-    PropFlowEntry* entry = entryToChange(table, line, *owner, status);
-    if (entry == nullptr) return status;
-    const PropertyNameForm form = checkPropertyNameForm(line.operands[2]);
-    if (form.name != entry->name) {
+    return changeEntry(line, *owner, [&](TableFiles& table, PropFlowEntry& entry) -> int {
+        const PropertyNameForm form = checkPropertyNameForm(line.operands[2]);
+        if (form.name == entry.name) return kDone;
         const auto name = acceptedName(form);
         if (!name) return kRefusedOrDifferent;
         const NameRefusal refusal = checkNameInTable(table.model, *name, *owner, true);
         if (refusal != NameRefusal::None) {
             return report(kRefusedOrDifferent, nameRefusalMessage(refusal, *name));
         }
-        table.model.renameEntry(entry, *name);
-    }
-    return table.finish(line.dryRun);
+        table.model.renameEntry(&entry, *name);
+        return kDone;
+    });
 }
 
 int runMove(const CommandLine& line) {
@@ -136,29 +140,24 @@ int runMove(const CommandLine& line) {
     if (!owner) return kUsageOrIoError;
     const auto newOwner = ownerOption(line, "to");
     if (!newOwner) return kUsageOrIoError;
-    TableFiles table(line.operands[0]);
-    int status = kDone;
-    PropFlowEntry* entry = entryToChange(table, line, *owner, status);
-    if (entry == nullptr) return status;
-    if (*newOwner != *owner) {
-        const NameRefusal refusal = checkOwnerMove(table.model, entry->name, *newOwner);
+    return changeEntry(line, *owner, [&](TableFiles& table, PropFlowEntry& entry) -> int {
+        if (*newOwner == *owner) return kDone;
+        const NameRefusal refusal = checkOwnerMove(table.model, entry.name, *newOwner);
         if (refusal != NameRefusal::None) {
-            return report(kRefusedOrDifferent, nameRefusalMessage(refusal, entry->name));
+            return report(kRefusedOrDifferent, nameRefusalMessage(refusal, entry.name));
         }
-        moveEntryToOwner(table.model, *entry, *newOwner);
-    }
-    return table.finish(line.dryRun);
+        moveEntryToOwner(table.model, entry, *newOwner);
+        return kDone;
+    });
 }
 
 int runRemove(const CommandLine& line) {
     const auto owner = ownerOption(line, "owner");
     if (!owner) return kUsageOrIoError;
-    TableFiles table(line.operands[0]);
-    int status = kDone;
-    PropFlowEntry* entry = entryToChange(table, line, *owner, status);
-    if (entry == nullptr) return status;
-    unlistEntry(table.model, *entry);
-    return table.finish(line.dryRun);
+    return changeEntry(line, *owner, [](TableFiles& table, PropFlowEntry& entry) -> int {
+        unlistEntry(table.model, entry);
+        return kDone;
+    });
 }
 
 int runWrite(const CommandLine& line) {
