@@ -89,8 +89,7 @@ ImportReport PropFlowModel::readExtractText(std::string_view text) {
         // would turn any text before the first section into Net properties.
         if (owner == noSection || isReserved(token, owner)) continue;
 
-        std::string name(token);
-        stripOwnerPrefix(name, owner);
+        const std::string_view name = withoutOwnerPrefix(token, owner);
         // A bare prefix ("PIN_") leaves no name; it would find the blank row's entry.
         if (name.empty()) continue;
         // A longer token would have to be cut, and a cut name is another property.

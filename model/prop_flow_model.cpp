@@ -191,10 +191,13 @@ PropFlowEntry* PropFlowModel::createEntry(std::string_view name, std::int32_t ow
 }
 
 void PropFlowModel::stripOwnerPrefix(std::string& name, std::int32_t owner) {
+    name.erase(0, name.size() - withoutOwnerPrefix(name, owner).size());
+}
+
+std::string_view PropFlowModel::withoutOwnerPrefix(std::string_view name, std::int32_t owner) {
     const char* prefix = ownerPrefix(owner);
-    if (prefix == nullptr) return;
-    std::size_t length = std::strlen(prefix);
-    if (name.compare(0, length, prefix) == 0) name.erase(0, length);
+    if (prefix != nullptr && name.starts_with(prefix)) name.remove_prefix(std::strlen(prefix));
+    return name;
 }
 
 std::string PropFlowModel::joinPath(std::string_view directory, std::string_view file) {

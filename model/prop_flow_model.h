@@ -80,6 +80,8 @@ class PropFlowModel : public kclObject {
     // Removes the owner's prefix ("COMP_" for 1 ...), matched case-sensitively, once,
     // from the front of `name`. Codes outside 1 to 4 change nothing.
     static void stripOwnerPrefix(std::string& name, std::int32_t owner);
+    // `name` without the owner's prefix, as stripOwnerPrefix leaves it.
+    static std::string_view withoutOwnerPrefix(std::string_view name, std::int32_t owner);
     // `directory` + "/" + `file`, as text: no separator test, no normalisation.
     static std::string joinPath(std::string_view directory, std::string_view file);
 

@@ -66,6 +66,12 @@ FileAccess ReadWholeFile(const std::string& path, std::string& contents) {
     contents.clear();
     const int fd = openForReading(result);
     if (fd < 0) return result;
+    // Room for the whole file at once: growing by appends would copy it several times
+    // and hold up to twice its size while it does.
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && opened.st_size > 0) {
+        contents.reserve(static_cast<std::size_t>(opened.st_size));
+    }
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
