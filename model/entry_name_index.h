@@ -22,10 +22,10 @@ class EntryNameIndex {
     PropFlowEntry* find(std::string_view name) const;
     // The first entry named `name`; when there is none, the entry that `append()` makes
     // and appends to the list, recorded under `name` (its name). One lookup for both.
+    // `hash` is hashName(name), which a caller that prefetched has at hand.
     template <class Append>
-    PropFlowEntry* findOrAppend(std::string_view name, Append append) {
+    PropFlowEntry* findOrAppend(std::string_view name, std::uint32_t hash, Append append) {
         if ((used_ + 1) * 4 > slots_.size() * 3) grow();
-        const std::uint32_t hash = hashName(name);
         Slot& slot = slots_[locate(name, hash)];
         if (slot.first != nullptr) return slot.first;
         PropFlowEntry* entry = append();
@@ -33,6 +33,14 @@ class EntryNameIndex {
         ++used_;
         return entry;
     }
+    // Starts fetching the slot that a lookup of the name of `hash` (hashName) reads
+    // first, so that a caller who knows its next names can have their slots on the way
+    // while it works.
+    void prefetch(std::uint32_t hash) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    }
+    // The hash under which the index files `name`: names equal but for ASCII case share it.
+    static std::uint32_t hashName(std::string_view name);
     // Records `entry`, which `list` now holds, under its current name. Appended entries
     // (`atEnd`) never displace an earlier namesake; others may, which costs a list walk.
     void insert(PropFlowEntry* entry, const kclList& list, bool atEnd);
@@ -51,7 +59,6 @@ class EntryNameIndex {
         std::uint32_t count = 0;  // listed entries with this name
     };
 
-    static std::uint32_t hashName(std::string_view name);
     // The slot holding `name`, or the free slot where it would go.
     std::size_t locate(std::string_view name, std::uint32_t hash) const;
     void grow();

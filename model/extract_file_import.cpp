@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -71,6 +72,26 @@ ImportReport PropFlowModel::importExtractFile(const std::string& path) {
 
 ImportReport PropFlowModel::readExtractText(std::string_view text) {
     ImportReport report;
+    // The names read but not yet merged. A name's index slot is fetched when it is read
+    // and used a few names later, so that the lookups do not wait on memory one by one;
+    // the names are merged in the order read, as one at a time would merge them.
+    struct ReadName {
+        std::string_view name;
+        std::int32_t owner;
+        std::uint32_t hash;
+    };
+    std::array<ReadName, 16> readAhead;
+    std::size_t waiting = 0;
+    const auto mergeWaiting = [&] {
+        for (std::size_t i = 0; i < waiting; ++i) {
+            PropFlowEntry* entry =
+                findOrCreateEntry(readAhead[i].name, readAhead[i].owner, readAhead[i].hash);
+            entry->definedInDrafton = 1;
+            entry->definedInVantrel = 1;
+            entry->transfer = 1;
+        }
+        waiting = 0;
+    };
     std::int32_t owner = noSection;
     std::size_t position = 0;
     while (position < text.size()) {
@@ -97,10 +118,11 @@ ImportReport PropFlowModel::readExtractText(std::string_view text) {
             report.skipped.add(token);
             continue;
         }
-        PropFlowEntry* entry = findOrCreateEntry(name, owner);
-        entry->definedInDrafton = 1;
-        entry->definedInVantrel = 1;
-        entry->transfer = 1;
+        const std::uint32_t hash = EntryNameIndex::hashName(name);
+        prefetchEntry(hash, owner);
+        readAhead[waiting++] = ReadName{name, owner, hash};
+        if (waiting == readAhead.size()) mergeWaiting();
     }
+    mergeWaiting();
     return report;
 }

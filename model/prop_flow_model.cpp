@@ -109,8 +109,13 @@ PropFlowEntry* PropFlowModel::findEntry(std::string_view name, std::int32_t owne
 }
 
 PropFlowEntry* PropFlowModel::findOrCreateEntry(std::string_view name, std::int32_t owner) {
+    return findOrCreateEntry(name, owner, EntryNameIndex::hashName(name));
+}
+
+PropFlowEntry* PropFlowModel::findOrCreateEntry(std::string_view name, std::int32_t owner,
+                                                std::uint32_t hash) {
     const std::int32_t listed = isOwnerCode(owner) ? owner : PropertyOwner::Net;
-    PropFlowEntry* entry = indexForOwner(listed).findOrAppend(name, [&] {
+    PropFlowEntry* entry = indexForOwner(listed).findOrAppend(name, hash, [&] {
         PropFlowEntry* made = newEntry();
         made->name = name;
         made->owner = listed;
@@ -119,6 +124,10 @@ PropFlowEntry* PropFlowModel::findOrCreateEntry(std::string_view name, std::int3
     });
     indexIsCurrent(listed);
     return entry;
+}
+
+void PropFlowModel::prefetchEntry(std::uint32_t hash, std::int32_t owner) const {
+    indexForOwner(owner).prefetch(hash);
 }
 
 void PropFlowModel::listEntry(PropFlowEntry* entry) {

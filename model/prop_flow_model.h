@@ -164,6 +164,13 @@ class PropFlowModel : public kclObject {
     EntryNameIndex& indexForOwner(std::int32_t owner) const;
     // Notes that the list of `owner` and its index agree again after a change.
     void indexIsCurrent(std::int32_t owner) const;
+    // findOrCreateEntry(name, owner) for a name of the hash `hash`
+    // (EntryNameIndex::hashName).
+    PropFlowEntry* findOrCreateEntry(std::string_view name, std::int32_t owner, std::uint32_t hash);
+    // Starts fetching what findOrCreateEntry reads first for a name of the hash `hash`:
+    // an importer that reads a few names ahead keeps the memory busy while it merges the
+    // earlier ones.
+    void prefetchEntry(std::uint32_t hash, std::int32_t owner) const;
     // Reads one piece of a line; false when it cannot be saved back as it stands.
     bool readFlowLine(std::string_view line);
 
