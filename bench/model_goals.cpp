@@ -13,21 +13,10 @@
 
 #include "bench/bench_tables.h"
 #include "bench/ratio_report.h"
+#include "bench/write_baseline.h"
 #include "model/prop_flow_model.h"
 
 namespace {
-
-void writeAndSync(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return;
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote <= 0) break;
-        done += static_cast<std::size_t>(wrote);
-    }
-    ::fsync(fd);
-    ::close(fd);
-}
 
 // The same, then the rename over the old file and the sync of its directory that a
 // safe replacement needs on top: what is left of the ratio beyond this is the writer's.

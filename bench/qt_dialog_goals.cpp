@@ -15,7 +15,7 @@
 
 #include "bench/bench_tables.h"
 #include "bench/ratio_report.h"
-#include "host/module_library.h"
+#include "bench/staged_module.h"
 #include "host/properties_host.h"
 #include "platform/framework/win_app.h"
 #include "platform/toolkit/headless/headless_toolkit.h"
@@ -26,16 +26,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-const ModuleLibrary& module() {
-    static ModuleLibrary loaded;
-    static const bool ok = [] {
-        std::string error;
-        return loaded.load(PROPFLOW_STAGED_MODULE, error);
-    }();
-    static_cast<void>(ok);
-    return loaded;
-}
 
 QAbstractButton* buttonNamed(QWidget& dialog, const QString& text) {
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
@@ -69,7 +59,7 @@ double runQtDialog(const GeneratedProject& project, const std::function<void(QWi
         if (QAbstractButton* cancel = buttonNamed(dialog, "Cancel")) cancel->click();
     });
     const Clock::time_point start = Clock::now();
-    const PropertiesOutcome outcome = callOnProperties(module(), project.workDirectory());
+    const PropertiesOutcome outcome = callOnProperties(stagedModule(), project.workDirectory());
     SetToolkit(nullptr);
     if (!outcome.called) {
         std::printf("the dialog did not open: %s\n", outcome.error.c_str());
@@ -97,7 +87,7 @@ double headlessApply(const GeneratedProject& project) {
         }
         dialog.press(IDC_SETUP_CANCEL);
     });
-    callOnProperties(module(), project.workDirectory());
+    callOnProperties(stagedModule(), project.workDirectory());
     return best;
 }
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/module_library.h"
+#include "bench/staged_module.h"
 #include "host/properties_host.h"
 #include "platform/framework/accelerator.h"
 #include "platform/framework/clipboard.h"
@@ -42,16 +42,6 @@ struct LargeProject {
     ~LargeProject() { std::filesystem::remove_all(root); }
 };
 
-const ModuleLibrary& module() {
-    static ModuleLibrary loaded;
-    static const bool ok = [] {
-        std::string error;
-        return loaded.load(PROPFLOW_STAGED_MODULE, error);
-    }();
-    static_cast<void>(ok);
-    return loaded;
-}
-
 // Opens the dialog, lets `act` work in it, and ends it with Cancel (and Yes) unless it
 // ended.
 template <class Act>
@@ -65,7 +55,7 @@ void runDialog(benchmark::State& state, Act act) {
             act(dialog);
             if (!dialog.dialog().IsEnded()) dialog.press(IDC_SETUP_CANCEL);
         });
-        const PropertiesOutcome outcome = callOnProperties(module(), project.work.string());
+        const PropertiesOutcome outcome = callOnProperties(stagedModule(), project.work.string());
         if (!outcome.called || !toolkit.failures().empty()) {
             state.SkipWithError("the dialog did not run as scripted");
             break;

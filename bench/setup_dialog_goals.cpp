@@ -1,9 +1,7 @@
 // The Property Flow Setup dialog's goals, run through the loaded module as the host runs
 // it, on the headless toolkit: opening, Apply, Select, Add and Delete, sorting and OK on
 // large tables, each as a ratio to its baseline timed in the same run or as a time.
-#include <fcntl.h>
 #include <fnmatch.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,7 +11,8 @@
 
 #include "bench/bench_tables.h"
 #include "bench/ratio_report.h"
-#include "host/module_library.h"
+#include "bench/staged_module.h"
+#include "bench/write_baseline.h"
 #include "host/properties_host.h"
 #include "platform/toolkit/headless/headless_toolkit.h"
 #include "platform/toolkit/headless/scripted_dialog.h"
@@ -23,16 +22,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Script = std::function<void(HeadlessToolkit&, ScriptedDialog&)>;
-
-const ModuleLibrary& module() {
-    static ModuleLibrary loaded;
-    static const bool ok = [] {
-        std::string error;
-        return loaded.load(PROPFLOW_STAGED_MODULE, error);
-    }();
-    static_cast<void>(ok);
-    return loaded;
-}
 
 // Runs the dialog on `project` with `script` (ended with Cancel, answering Yes, unless it
 // ended itself); answers the seconds from the call until the dialog was shown.
@@ -46,7 +35,7 @@ double runDialog(const GeneratedProject& project, const Script& script) {
         if (!dialog.dialog().IsEnded()) dialog.press(IDC_SETUP_CANCEL);
     });
     const Clock::time_point start = Clock::now();
-    const PropertiesOutcome outcome = callOnProperties(module(), project.workDirectory());
+    const PropertiesOutcome outcome = callOnProperties(stagedModule(), project.workDirectory());
     if (!outcome.called || !toolkit.failures().empty()) {
         std::printf("the dialog did not run as scripted\n");
         std::exit(1);
@@ -58,19 +47,6 @@ long fnmatchPass(const std::vector<std::string>& names, const char* pattern) {
     long matched = 0;
     for (const std::string& name : names) matched += fnmatch(pattern, name.c_str(), 0) == 0;
     return matched;
-}
-
-// write + fsync + close of `bytes` into a new file at `path`.
-void writeAndSync(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return;
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote <= 0) break;
-        done += static_cast<std::size_t>(wrote);
-    }
-    ::fsync(fd);
-    ::close(fd);
 }
 
 void openAndApply() {
