@@ -93,13 +93,10 @@ int runSet(const CommandLine& line) {
             return report(kRefusedOrDifferent, nameRefusalMessage(refusal, *name));
         }
         // As Add makes it: defined in both tools, not transferring.
-        entry = model.newEntry();
-        entry->name = *name;
-        entry->owner = *owner;
+        entry = model.createEntry(*name, *owner);
         entry->definedInDrafton = 1;
         entry->definedInVantrel = 1;
         entry->transfer = 0;
-        ownerList(model, *owner)->append(entry);
     }
     // A box already as asked is not clicked.
     if (drafton && *drafton != (entry->definedInDrafton != 0)) {

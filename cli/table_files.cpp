@@ -9,6 +9,7 @@
 #include "model/text_diff.h"
 #include "platform/framework/files/file.h"
 #include "platform/framework/files/windows_path.h"
+#include "platform/framework/files/work_directory_access.h"
 #include "platform/framework/files/write_probe.h"
 
 namespace fs = std::filesystem;
@@ -27,25 +28,14 @@ TableFiles::TableFiles(const std::string& workDirectory)
       flowPath(flowFilePathOf(projectDirectory)) {}
 
 bool TableFiles::load(bool mayWrite, std::string& error) {
-    // Said as the host says it: the resolved path, and the system's reason unless
-    // something other than a directory is there.
-    const std::string resolved = ResolveWindowsPath(workDirectory);
-    std::error_code missing;
-    const fs::file_status status = fs::status(resolved, missing);
-    if (missing) {
-        error = "cannot use the work directory " + resolved + ": " + missing.message();
-        return false;
-    }
-    if (!fs::is_directory(status)) {
-        error = resolved + " is not a directory";
-        return false;
-    }
+    // Said as the host says it.
+    error = workDirectoryAccessProblem(workDirectory);
+    if (!error.empty()) return false;
     // The dialog's refusal of a work directory whose project would be the root.
-    if (const std::string problem = workDirectoryProblem(workDirectory); !problem.empty()) {
-        error = problem;
-        return false;
-    }
+    error = workDirectoryProblem(workDirectory);
+    if (!error.empty()) return false;
     // Whatever is at the path, readable or not, is the project's own table.
+    std::error_code missing;
     const bool tableThere = fs::symlink_status(ResolveWindowsPath(flowPath), missing).type() !=
                             fs::file_type::not_found;
     if (mayWrite || tableThere) {

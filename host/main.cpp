@@ -12,7 +12,7 @@
 #include "host/properties_host.h"
 #include "host/qt_help_viewer.h"
 #include "host/screenshot_taker.h"
-#include "host/work_directory_check.h"
+#include "platform/framework/files/work_directory_access.h"
 #include "platform/toolkit/qt/display_check.h"
 #include "platform/toolkit/qt/qt_toolkit.h"
 
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         std::cout << "propflow-host " << PROPFLOW_VERSION << '\n';
         return 0;
     }
-    if (const std::string problem = workDirectoryProblem(options.workDirectory); !problem.empty()) {
+    if (const std::string problem = workDirectoryAccessProblem(options.workDirectory);
+        !problem.empty()) {
         return fail(problem);
     }
     const std::filesystem::path executable = currentExecutable();

@@ -6,4 +6,4 @@
 // resolved to the form the file system is given, then "is not a directory" for anything
 // else that is there, or the system's reason ("No such file or directory", "File name
 // too long", "Permission denied"). "" when it is a directory.
-std::string workDirectoryProblem(const std::string& path);
+std::string workDirectoryAccessProblem(const std::string& path);

@@ -1,4 +1,4 @@
-#include "host/work_directory_check.h"
+#include "platform/framework/files/work_directory_access.h"
 
 #include <sys/stat.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/framework/files/windows_path.h"
 
-std::string workDirectoryProblem(const std::string& path) {
+std::string workDirectoryAccessProblem(const std::string& path) {
     // The module resolves the path the same way before it opens anything below it.
     const std::string resolved = ResolveWindowsPath(path);
     struct stat info {};
