@@ -91,8 +91,11 @@ std::size_t namesSize(const std::vector<std::string>& names) {
 
 std::size_t transferringSize(const kclList& list) {
     std::size_t size = 0;
+    // Only transferring entries are written; the name check is left to the writer, so a
+    // name it leaves out only makes the room a little larger.
     for (kclObject* object : list) {
-        size += nameIndent + longestPrefix + asEntry(object)->name.size() + 1;
+        const PropFlowEntry& entry = *asEntry(object);
+        if (entry.transfer != 0) size += nameIndent + longestPrefix + entry.name.size() + 1;
     }
     return size;
 }

@@ -70,7 +70,5 @@ NameRefusal checkOwnerMove(const PropFlowModel& model, std::string_view name,
                            std::int32_t newOwner) {
     // A name reserved for the new owner would be saved as a line that the next load
     // drops (NET_NAME moved to a Pin or Net, REFDES to a Comp).
-    if (model.isReserved(name, newOwner)) return NameRefusal::Reserved;
-    return findListedEntry(model, name, newOwner) != nullptr ? NameRefusal::Duplicate
-                                                             : NameRefusal::None;
+    return checkNameInTable(model, name, newOwner, true);
 }
