@@ -25,6 +25,8 @@ for fuzzer in "$PWD"/build/fuzz/fuzz/*_fuzz; do
   corpus=fuzz/corpus/${name%_fuzz}
   scratch=$(mktemp -d)
   mkdir "$scratch/corpus" "$scratch/logs"
+  # Findings of earlier runs stay kept; only those of this run fail it.
+  touch "$scratch/started"
   [ -d "$corpus" ] && cp -r "$corpus"/. "$scratch/corpus"/
   # -timeout bounds a single slow input, which -max_total_time does not; the targets'
   # standard output (the model's one message) is closed.
@@ -40,8 +42,7 @@ for fuzzer in "$PWD"/build/fuzz/fuzz/*_fuzz; do
   runs=$(cat "$scratch"/logs/fuzz-*.log |
          sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ s += $1 } END { print s + 0 }')
   echo "$name: $runs inputs in ${seconds}s with $workers worker(s), corpus of $(ls "$scratch/corpus" | wc -l)"
-  found=("$findings/$name"-*)
-  if [ ${#found[@]} -ne 0 ]; then
+  if [ -n "$(find "$findings" -name "$name-*" -newer "$scratch/started" -print -quit)" ]; then
     failed+=("$name")
     tail -n 30 "$scratch"/logs/fuzz-*.log | grep -v '^#' | tail -n 15
   fi
