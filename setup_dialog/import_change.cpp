@@ -75,11 +75,12 @@ void ImportChange::undo(PropertyFlowSetupDialog& dialog) {
         return;
     }
     PropertyFlowGrid& grid = dialog.grid;
+    // As Apply rebuilds: painting off first, one redraw at the end.
+    grid.SetPainting(false);
     const ROWCOL rowCount = grid.GetRowCount();
     if (rowCount >= PropertyFlowGrid::kFirstDataRow) {
         grid.RemoveRows(PropertyFlowGrid::kFirstDataRow, rowCount);
     }
-    grid.SetPainting(false);
     ROWCOL row = PropertyFlowGrid::kFirstDataRow;
     for (const RowCells& cells : rowsBefore_) dialog.insertRowCells(cells, row++);
     if (currentBefore_.exists && currentBefore_.row <= grid.GetRowCount()) {
