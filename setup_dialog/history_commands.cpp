@@ -31,19 +31,12 @@ void PropertyFlowSetupDialog::insertRowCells(const RowCells& cells, ROWCOL row) 
 }
 
 ROWCOL PropertyFlowSetupDialog::filteredRowOf(const PropFlowEntry& entry) {
-    GlobPattern namePattern(appliedFilter.namePattern);
-    const auto passes = [&](const PropFlowEntry& e) {
-        return entryPassesFilter(e, namePattern, appliedFilter.ownerCode,
-                                 appliedFilter.transferCode);
-    };
-    if (!passes(entry)) return 0;
     ROWCOL row = PropertyFlowGrid::kFirstDataRow;
-    for (const kclList* list :
-         {&model.pinEntries, &model.compEntries, &model.functionEntries, &model.netEntries}) {
-        for (kclObject* object : *list) {
-            if (object == &entry) return row;
-            if (passes(*asEntry(object))) ++row;
-        }
-    }
-    return 0;
+    bool shown = false;
+    forEachAppliedEntry([&](const PropFlowEntry& passing) {
+        shown = &passing == &entry;
+        if (!shown) ++row;
+        return !shown;
+    });
+    return shown ? row : 0;
 }

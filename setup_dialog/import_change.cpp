@@ -71,7 +71,7 @@ void ImportChange::undo(PropertyFlowSetupDialog& dialog) {
     if (dialog.applyGeneration != generationAfter_) {
         // The rows have been applied again since: the import never made, they would show
         // the table through that filter.
-        dialog.OnApplyButton();
+        dialog.showAppliedRows();
         return;
     }
     PropertyFlowGrid& grid = dialog.grid;
@@ -96,6 +96,6 @@ void ImportChange::redo(PropertyFlowSetupDialog& dialog) {
         listEntryAt(dialog.model, *entry, kclList::npos);
     }
     for (const FlagChange& flags : changed_) setFlags(*flags.entry, flags.after);
-    dialog.OnApplyButton();
+    dialog.showAppliedRows();
     generationAfter_ = dialog.applyGeneration;
 }

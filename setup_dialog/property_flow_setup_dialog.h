@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,11 +38,17 @@ class PropertyFlowSetupDialog : public CDialog {
     // `entry`. Leaves column 0 and the model alone: the caller renumbers when done.
     void writeRow(const PropFlowEntry& entry, ROWCOL row);
 
-    // Apply: removes every data row, then writes a row for each entry of pinEntries,
-    // compEntries, functionEntries and netEntries, in that order, that passes the Name,
-    // Owner and Transfer filters (model/entry_filter.h), and numbers the rows. The model
-    // is not changed.
+    // Apply: takes the Name, Owner and Transfer filters from their fields as the applied
+    // filter, then shows the rows through it (showAppliedRows). The model is not changed.
     void OnApplyButton();
+    // Removes every data row, then writes a row for each entry that passes the applied
+    // filter (forEachAppliedEntry), and numbers the rows. Undo and Redo show the rows of
+    // the last Apply again this way, whatever the filter fields hold now.
+    void showAppliedRows();
+    // Calls `visit` for each entry of pinEntries, compEntries, functionEntries and
+    // netEntries, in that order, that passes the applied filter (model/entry_filter.h),
+    // until it answers false.
+    void forEachAppliedEntry(const std::function<bool(const PropFlowEntry&)>& visit) const;
 
     // The filter of the last Apply: the name pattern and the two codes.
     struct AppliedFilter {

@@ -16,6 +16,14 @@ std::string controlText(const CWnd& dialog, int id) {
 }  // namespace
 
 void PropertyFlowSetupDialog::OnApplyButton() {
+    appliedFilter.namePattern = nameFilterWildcard(controlText(*this, IDC_NAME_FILTER));
+    appliedFilter.ownerCode = ownerFilterCode(controlText(*this, IDC_OWNER_FILTER));
+    appliedFilter.transferCode = transferFilterCode(controlText(*this, IDC_TRANSFER_FILTER));
+    ++applyGeneration;
+    showAppliedRows();
+}
+
+void PropertyFlowSetupDialog::showAppliedRows() {
     // The rows are rebuilt with painting off; renumberRows switches it on and has the grid
     // redraw once.
     grid.SetPainting(false);
@@ -23,24 +31,27 @@ void PropertyFlowSetupDialog::OnApplyButton() {
     if (rowCount >= PropertyFlowGrid::kFirstDataRow) {
         grid.RemoveRows(PropertyFlowGrid::kFirstDataRow, rowCount);
     }
-    // One pattern for the whole walk: it is the same for every entry.
-    appliedFilter.namePattern = nameFilterWildcard(controlText(*this, IDC_NAME_FILTER));
-    GlobPattern namePattern(appliedFilter.namePattern);
-    const int ownerCode = ownerFilterCode(controlText(*this, IDC_OWNER_FILTER));
-    const int transferCode = transferFilterCode(controlText(*this, IDC_TRANSFER_FILTER));
-    appliedFilter.ownerCode = ownerCode;
-    appliedFilter.transferCode = transferCode;
-    ++applyGeneration;
-
     ROWCOL next = PropertyFlowGrid::kFirstDataRow;
+    forEachAppliedEntry([&](const PropFlowEntry& entry) {
+        writeRow(entry, next++);
+        return true;
+    });
+    grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
+}
+
+void PropertyFlowSetupDialog::forEachAppliedEntry(
+    const std::function<bool(const PropFlowEntry&)>& visit) const {
+    // One pattern for the whole walk: it is the same for every entry.
+    GlobPattern namePattern(appliedFilter.namePattern);
     for (const kclList* list :
          {&model.pinEntries, &model.compEntries, &model.functionEntries, &model.netEntries}) {
         for (kclObject* object : *list) {
             const PropFlowEntry& entry = *asEntry(object);
-            if (entryPassesFilter(entry, namePattern, ownerCode, transferCode)) {
-                writeRow(entry, next++);
+            if (entryPassesFilter(entry, namePattern, appliedFilter.ownerCode,
+                                  appliedFilter.transferCode) &&
+                !visit(entry)) {
+                return;
             }
         }
     }
-    grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
 }

@@ -235,6 +235,25 @@ TEST_F(History, ImportIsOneStepAndItsUndoBringsBackTheRowsBeforeIt) {
     });
 }
 
+TEST_F(History, UndoneImportAfterAnApplyShowsTheRowsOfThatApply) {
+    toolkit.onDialog(IDD_IMPORT_FROM, [](ScriptedDialog& from) { from.press(IDOK); });
+    std::ofstream(project.extractPath, std::ios::binary) << "LOGICAL_PIN\n   PIN_NEW\nEND\n";
+    run(kTable, [&](ScriptedDialog& dialog) {
+        ScriptedGrid grid = dialog.grid(IDC_PROPERTY_GRID);
+        dialog.press(IDC_IMPORT);
+        dialog.choose(IDC_OWNER_FILTER, "Pin");
+        dialog.press(IDC_APPLY);
+        const std::vector<std::string> applied = shownNames(*grid.get());
+        ASSERT_EQ(applied.back(), "NEW");
+        // Typed but not applied: the rows still follow the last Apply.
+        dialog.type(IDC_NAME_FILTER, "ZZZ");
+        undo(dialog);
+        EXPECT_EQ(shownNames(*grid.get()),
+                  std::vector<std::string>(applied.begin(), applied.end() - 1));
+        dialog.press(IDC_SETUP_CANCEL);
+    });
+}
+
 TEST_F(History, CancelAsksWhileChangesRemainOnceTheHistoryWasUsed) {
     // Without the damaged ODD line, which is told in a message of its own.
     const std::string kTable = tableOf({"ALPHA!4!1!1!1!0!0!", "BETA!4!1!0!0!0!0!"});
