@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/owner_lists.h"
@@ -176,7 +177,7 @@ class PasteRun {
         dialog_.writeRow(*entry, nextNewRow_);
         parts_.push_back(std::make_unique<AddChange>(
             entry, nextNewRow_, PropertyFlowGrid::kNameColumn, AddChange::CurrentCell{}, false));
-        ++nextNewRow_;
+        newRows_[entry] = nextNewRow_++;
     }
 
     void update(PropFlowEntry& entry, const EntryFlags& flags, bool toolClicked) {
@@ -201,8 +202,8 @@ class PasteRun {
     // The row that shows `entry` now: one of the new rows, or one found before them,
     // moved down when it stood below them.
     ROWCOL rowOf(const PropFlowEntry& entry) {
-        for (ROWCOL row = firstNewRow_; row < nextNewRow_; ++row) {
-            if (dialog_.grid.rowShows(row, entry.name, entry.owner)) return row;
+        if (const auto added = newRows_.find(&entry); added != newRows_.end()) {
+            return added->second;
         }
         const ROWCOL row = shownRows_.find(entry.name, entry.owner, 0);
         return row >= firstNewRow_ ? row + (nextNewRow_ - firstNewRow_) : row;
@@ -212,6 +213,8 @@ class PasteRun {
     RowLocator shownRows_;
     ROWCOL firstNewRow_ = 0;
     ROWCOL nextNewRow_ = 0;
+    // The row of each entry this paste added; later rows go below, so none moves.
+    std::unordered_map<const PropFlowEntry*, ROWCOL> newRows_;
     std::vector<std::unique_ptr<TableChange>> parts_;
     BoxRows updates_;
     std::vector<std::string> refused_;
