@@ -16,6 +16,6 @@ std::optional<std::int32_t> ownerOfWord(const std::string& word) {
 }
 
 std::string wordOfOwner(std::int32_t owner) {
-    if (owner < PropertyOwner::Comp || owner > PropertyOwner::Pin) return std::to_string(owner);
+    if (!isOwnerCode(owner)) return std::to_string(owner);
     return kWords[owner - PropertyOwner::Comp];
 }

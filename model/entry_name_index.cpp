@@ -12,7 +12,7 @@ std::uint32_t EntryNameIndex::hashName(std::string_view name) {
     // FNV-1a over the lower-cased bytes, so that names equal but for ASCII case collide.
     std::uint32_t hash = 2166136261u;
     for (const char c : name) {
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        const char lower = lowerAscii(c);
         hash = (hash ^ static_cast<unsigned char>(lower)) * 16777619u;
     }
     return hash;

@@ -112,7 +112,7 @@ bool PropFlowModel::readFlowLine(std::string_view line) {
     entry->definedInVantrel = flag(5);
     entry->transfer = flag(7);
     (entry->transfer == 1 ? transferEntries : nonTransferEntries).append(entry);
-    const bool listed = owner >= PropertyOwner::Comp && owner <= PropertyOwner::Pin;
+    const bool listed = isOwnerCode(owner);
     if (listed) listForOwner(owner).append(entry);
     // An entry in no owner list, or with a name the writer leaves out, is shown but
     // not saved.

@@ -19,7 +19,7 @@ kclList* ownerList(PropFlowModel& model, std::int32_t owner) {
 
 PropFlowEntry* findListedEntry(const PropFlowModel& model, std::string_view name,
                                std::int32_t owner) {
-    if (owner < PropertyOwner::Comp || owner > PropertyOwner::Pin) return nullptr;
+    if (!isOwnerCode(owner)) return nullptr;
     return model.findEntry(name, owner);
 }
 

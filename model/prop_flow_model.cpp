@@ -82,12 +82,6 @@ const kclList& PropFlowModel::listForOwner(std::int32_t owner) const {
     }
 }
 
-namespace {
-bool isOwnerCode(std::int32_t owner) {
-    return owner >= PropertyOwner::Comp && owner <= PropertyOwner::Pin;
-}
-}  // namespace
-
 EntryNameIndex& PropFlowModel::indexForOwner(std::int32_t owner) const {
     const std::int32_t listed = isOwnerCode(owner) ? owner : PropertyOwner::Net;
     ListIndex& index = indexes_[listed - PropertyOwner::Comp];
@@ -193,8 +187,7 @@ PropFlowEntry* PropFlowModel::newEntry() {
 PropFlowEntry* PropFlowModel::createEntry(std::string_view name, std::int32_t owner) {
     PropFlowEntry* entry = newEntry();
     entry->name = name;
-    bool known = owner >= PropertyOwner::Comp && owner <= PropertyOwner::Pin;
-    entry->owner = known ? owner : PropertyOwner::Net;
+    entry->owner = isOwnerCode(owner) ? owner : PropertyOwner::Net;
     listEntry(entry);
     return entry;
 }

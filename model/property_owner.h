@@ -12,6 +12,11 @@ inline constexpr std::int32_t Net = 3;
 inline constexpr std::int32_t Pin = 4;
 }  // namespace PropertyOwner
 
+// Whether `owner` is one of the four codes above.
+inline bool isOwnerCode(std::int32_t owner) {
+    return owner >= PropertyOwner::Comp && owner <= PropertyOwner::Pin;
+}
+
 // The prefix that names of `owner` carry in the extract control file ("COMP_", "FUNC_",
 // "NET_", "PIN_"); null for a code outside 1 to 4.
 inline const char* ownerPrefix(std::int32_t owner) {

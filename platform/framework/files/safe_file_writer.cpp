@@ -18,11 +18,6 @@ namespace {
 // Bytes are gathered up to this size before they are handed to the write function.
 constexpr std::size_t bufferLimit = 64 * 1024;
 
-std::string directoryOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The permissions a newly created file gets: 0666 less the process's umask, read
 // without changing it (umask() would change it for every thread for a moment).
 mode_t defaultFileMode() {

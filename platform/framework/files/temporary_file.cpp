@@ -16,11 +16,6 @@ constexpr std::size_t uniqueLength = 6;
 // New names tried while other writers keep removing the new file as a stale one.
 constexpr int createAttempts = 100;
 
-std::string directoryOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string prefixOf(const std::string& target) {
     return "." + target.substr(target.rfind('/') + 1) + ".";
 }
@@ -97,4 +92,9 @@ void removeStaleTemporaryFiles(const std::string& target) {
         if (isTemporaryName(name, prefix)) removeIfUnlocked(::dirfd(entries), entry->d_name);
     }
     ::closedir(entries);
+}
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
 }

@@ -15,3 +15,7 @@ int createLockedTemporaryFile(const std::string& target, std::string& path);
 // Removes the temporary files of `target` that no running write holds locked, as far as
 // this process may. Where the file system has no locks, none is removed.
 void removeStaleTemporaryFiles(const std::string& target);
+
+// The directory of `path`, an absolute path in the platform's form: everything before
+// its last "/", or "/" for a name in the root.
+std::string directoryOf(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/framework/files/temporary_file.h"
 #include "platform/framework/files/windows_path.h"
 #include "platform/framework/files/write_target.h"
 
@@ -39,6 +40,5 @@ bool canWriteFile(const std::string& path) {
         return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) != 0 &&
                ::access(target.c_str(), W_OK) == 0;
     }
-    std::size_t slash = target.rfind('/');
-    return canCreateFileIn(slash == 0 ? "/" : target.substr(0, slash));
+    return canCreateFileIn(directoryOf(target));
 }

@@ -46,7 +46,6 @@ class DialogWindow : public QDialog, public WindowPeer {
 
     // Where the widget of `child` goes at the window's present size.
     QRect placedRect(const CWnd& child) const;
-    const DialogLayout& layout() const { return layout_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
