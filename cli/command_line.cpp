@@ -44,7 +44,6 @@ void readCommandArguments(const CommandSpec& spec, const std::vector<std::string
                 line.error = "--" + name + " takes no value";
                 return;
             }
-            if (name == "dry-run") line.dryRun = true;
             line.options[name];
             continue;
         }

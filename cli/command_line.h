@@ -13,12 +13,13 @@ struct CommandLine {
     std::map<std::string, std::string> options;  // by name without "--"
     bool help = false;
     bool version = false;
-    bool dryRun = false;
     std::string error;  // a usage error, one line; empty when the line was understood
 
     // The option's value, or `fallback` when it was not given.
     std::string option(const std::string& name, const std::string& fallback = {}) const;
     bool has(const std::string& name) const { return options.count(name) != 0; }
+    // --dry-run: print what would change, write nothing.
+    bool dryRun() const { return has("dry-run"); }
 };
 
 // Reads the arguments after the program's name. Unknown commands and options, missing

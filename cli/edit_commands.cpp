@@ -47,7 +47,7 @@ using EntryEdit = std::function<int(TableFiles& table, PropFlowEntry& entry)>;
 // refused.
 int changeEntry(const CommandLine& line, std::int32_t owner, const EntryEdit& edit) {
     TableFiles table(line.operands[0]);
-    if (const int status = table.open(!line.dryRun); status != kDone) return status;
+    if (const int status = table.open(!line.dryRun()); status != kDone) return status;
     const std::string& name = line.operands[1];
     PropFlowEntry* entry = findListedEntry(table.model, name, owner);
     if (entry == nullptr) {
@@ -55,7 +55,7 @@ int changeEntry(const CommandLine& line, std::int32_t owner, const EntryEdit& ed
                       "no property " + name + " of owner " + wordOfOwner(owner));
     }
     if (const int status = edit(table, *entry); status != kDone) return status;
-    return table.finish(line.dryRun);
+    return table.finish(line.dryRun());
 }
 
 // The name the table would take for a typed one, or none after reporting the refusal.
@@ -84,7 +84,7 @@ int runSet(const CommandLine& line) {
 
     TableFiles table(line.operands[0]);
     // The site default is copied in only when the change is going to be written.
-    if (const int status = table.open(!line.dryRun); status != kDone) return status;
+    if (const int status = table.open(!line.dryRun()); status != kDone) return status;
     PropFlowModel& model = table.model;
     PropFlowEntry* entry = findListedEntry(model, *name, *owner);
     if (entry == nullptr) {
@@ -112,7 +112,7 @@ int runSet(const CommandLine& line) {
         }
         entry->transfer = *transfer ? 1 : 0;
     }
-    return table.finish(line.dryRun);
+    return table.finish(line.dryRun());
 }
 
 int runRename(const CommandLine& line) {
@@ -160,6 +160,6 @@ int runRemove(const CommandLine& line) {
 int runWrite(const CommandLine& line) {
     TableFiles table(line.operands[0]);
     // The site default is copied in only when the change is going to be written.
-    if (const int status = table.open(!line.dryRun); status != kDone) return status;
-    return table.finish(line.dryRun);
+    if (const int status = table.open(!line.dryRun()); status != kDone) return status;
+    return table.finish(line.dryRun());
 }

@@ -11,7 +11,7 @@ int runImport(const CommandLine& line) {
         return report(kUsageOrIoError, "import takes either --extract FILE or --packaged");
     }
     TableFiles table(line.operands[0]);
-    if (const int status = table.open(!line.dryRun); status != kDone) return status;
+    if (const int status = table.open(!line.dryRun()); status != kDone) return status;
     const std::string directory = line.option("packaged").empty()
                                       ? packagedDirectoryOf(table.workDirectory)
                                       : line.option("packaged");
@@ -23,5 +23,5 @@ int runImport(const CommandLine& line) {
     const std::string message = importMessage(imported);
     if (!imported.imported()) return report(kUsageOrIoError, message);
     if (!message.empty()) warn(message);
-    return table.finish(line.dryRun);
+    return table.finish(line.dryRun());
 }
