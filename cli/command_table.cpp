@@ -1,5 +1,7 @@
 #include "cli/command_table.h"
 
+#include "cli/commands.h"
+
 #include <algorithm>
 
 namespace {
@@ -32,7 +34,8 @@ const std::vector<CommandSpec>& commandTable() {
            "an aligned table (the default), tab-separated lines with a header, or JSON"}},
          "show the table's entries",
          "Shows the entries in the order the setup dialog opens with (transferring entries\n"
-         "first, each group in file order), filtered as the dialog's Apply filters them.\n"},
+         "first, each group in file order), filtered as the dialog's Apply filters them.\n",
+         runList},
         {"set",
          {"WORK_DIRECTORY", "NAME"},
          {ownerOption("the owner of the entry"),
@@ -45,12 +48,14 @@ const std::vector<CommandSpec>& commandTable() {
          "Adds the entry when the owner has none of that name, as Add and typing its name\n"
          "in the dialog would (defined in both tools, not transferring), then sets the boxes\n"
          "as clicking them would: Drafton and Vantrel first, Transfer last. Turning a tool\n"
-         "off turns Transfer off. Writes both files as the dialog's OK does.\n"},
+         "off turns Transfer off. Writes both files as the dialog's OK does.\n",
+         runSet},
         {"rename",
          {"WORK_DIRECTORY", "NAME", "NEW_NAME"},
          {ownerOption("the owner of the entry"), kDryRun},
          "rename an entry",
-         "Renames the entry as typing into its Name cell would, with the same rules.\n"},
+         "Renames the entry as typing into its Name cell would, with the same rules.\n",
+         runRename},
         {"move",
          {"WORK_DIRECTORY", "NAME"},
          {ownerOption("the owner of the entry"),
@@ -58,12 +63,14 @@ const std::vector<CommandSpec>& commandTable() {
           kDryRun},
          "give an entry another owner",
          "Moves the entry to the end of the new owner's entries, as choosing another owner\n"
-         "in its Owner cell would.\n"},
+         "in its Owner cell would.\n",
+         runMove},
         {"remove",
          {"WORK_DIRECTORY", "NAME"},
          {ownerOption("the owner of the entry"), kDryRun},
          "remove an entry",
-         "Removes the entry from the table, as the dialog's Delete does.\n"},
+         "Removes the entry from the table, as the dialog's Delete does.\n",
+         runRemove},
         {"import",
          {"WORK_DIRECTORY"},
          {{"extract", OptionValue::Required, "FILE", false, "the names of an extract control file"},
@@ -71,18 +78,21 @@ const std::vector<CommandSpec>& commandTable() {
            "the names of a packaged design (default: \"packaged\" beside WORK_DIRECTORY)"},
           kDryRun},
          "merge property names from a file or a packaged design",
-         "Merges names as the dialog's Import does, with the same rules and skips.\n"},
+         "Merges names as the dialog's Import does, with the same rules and skips.\n",
+         runImport},
         {"write",
          {"WORK_DIRECTORY"},
          {kDryRun},
          "write both files from the table",
-         "Writes zodID.txt and tqxsetup/propflow.txt from the table, as the dialog's OK does.\n"},
+         "Writes zodID.txt and tqxsetup/propflow.txt from the table, as the dialog's OK does.\n",
+         runWrite},
         {"check",
          {"WORK_DIRECTORY"},
          {},
          "check that zodID.txt matches the table",
          "Exits 1 and prints the differences when zodID.txt is not what the table would\n"
-         "write, or when the table has damaged lines. Writes nothing.\n"},
+         "write, or when the table has damaged lines. Writes nothing.\n",
+         runCheck},
     };
     return table;
 }

@@ -16,12 +16,15 @@ struct OptionSpec {
     const char* help;
 };
 
+struct CommandLine;
+
 struct CommandSpec {
     const char* name;
     std::vector<const char*> operands;  // WORK_DIRECTORY first
     std::vector<OptionSpec> options;
     const char* summary;
     const char* description;
+    int (*run)(const CommandLine& line);  // runs the command; answers the exit status
 
     // "WORK_DIRECTORY NAME", as the usage line shows the operands.
     std::string operandsText() const;

@@ -12,23 +12,6 @@
 #include "cli/exit_status.h"
 #include "platform/site/site.h"
 
-namespace {
-
-using Runner = int (*)(const CommandLine&);
-
-Runner runnerOf(const std::string& command) {
-    if (command == "list") return runList;
-    if (command == "set") return runSet;
-    if (command == "rename") return runRename;
-    if (command == "move") return runMove;
-    if (command == "remove") return runRemove;
-    if (command == "import") return runImport;
-    if (command == "write") return runWrite;
-    return runCheck;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.error.empty()) return report(kUsageOrIoError, line.error + " (see propflow --help)");
@@ -42,5 +25,5 @@ int main(int argc, char** argv) {
         return kDone;
     }
     siteInit(&argc, argv);
-    return runnerOf(line.command)(line);
+    return findCommand(line.command)->run(line);
 }
