@@ -69,10 +69,7 @@ bool PropertyFlowGrid::endNameEdit(ROWCOL row, const std::string& old, const std
         return refusal != NameRefusal::Duplicate;
     }
     if (entry != nullptr) owner->model.renameEntry(entry, form.name);
-    // A name cut back to the old one changed nothing.
-    if (form.name != old) {
-        owner->recordChange(std::make_unique<RenameChange>(entry, ownerCode, old, form.name));
-    }
+    owner->recordChange(std::make_unique<RenameChange>(entry, ownerCode, old, form.name));
     return true;
 }
 

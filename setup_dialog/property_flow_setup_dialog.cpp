@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/project_directory.h"
+#include "model/transfer_rule.h"
 #include "platform/framework/files/windows_path.h"
 #include "platform/framework/files/write_probe.h"
 #include "platform/framework/message_box.h"
@@ -134,7 +135,7 @@ void PropertyFlowSetupDialog::fillGrid() {
 
 void PropertyFlowSetupDialog::writeRow(const PropFlowEntry& entry, ROWCOL row) {
     grid.InsertRows(row, 1);
-    const bool bothTools = entry.definedInDrafton != 0 && entry.definedInVantrel != 0;
+    const bool bothTools = transferAllowed(entry);
     // The values are written whatever the Transfer box's enabled flag.
     const std::string owner = std::to_string(entry.owner);
     const std::string drafton = std::to_string(entry.definedInDrafton);
