@@ -9,3 +9,8 @@ std::int32_t cellNumber(std::string_view text) {
     static_cast<void>(end);
     return error == std::errc() ? number : 0;
 }
+
+CellNumberText::CellNumberText(std::int32_t number) {
+    size_ = static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, number).ptr -
+                                     digits_);
+}

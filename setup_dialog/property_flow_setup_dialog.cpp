@@ -10,6 +10,7 @@
 #include "platform/kcl/kcl_lib.h"
 #include "platform/kcl/kcl_list.h"
 #include "resources/resource_ids.h"
+#include "setup_dialog/cell_number.h"
 
 namespace {
 
@@ -137,12 +138,12 @@ void PropertyFlowSetupDialog::writeRow(const PropFlowEntry& entry, ROWCOL row) {
     grid.InsertRows(row, 1);
     const bool bothTools = transferAllowed(entry);
     // The values are written whatever the Transfer box's enabled flag.
-    const std::string owner = std::to_string(entry.owner);
-    const std::string drafton = std::to_string(entry.definedInDrafton);
-    const std::string vantrel = std::to_string(entry.definedInVantrel);
-    const std::string transfer = std::to_string(entry.transfer);
+    const CellNumberText owner(entry.owner);
+    const CellNumberText drafton(entry.definedInDrafton);
+    const CellNumberText vantrel(entry.definedInVantrel);
+    const CellNumberText transfer(entry.transfer);
     grid.WriteRow(row, PropertyFlowGrid::kNameColumn, rowFormat(bothTools),
-                  {entry.name, owner, drafton, vantrel, transfer});
+                  {entry.name, owner.view(), drafton.view(), vantrel.view(), transfer.view()});
 }
 
 const GridRowFormat& PropertyFlowSetupDialog::rowFormat(bool transferEnabled) {
