@@ -73,7 +73,10 @@ struct RowBoxes {
 // practice), so a row costs its name and a few numbers.
 class BoxRows {
   public:
-    void add(const RowBoxes& row);
+    // Takes the row's name over.
+    void add(RowBoxes row);
+    // Room for `count` rows in all, for a change that knows how many it may add.
+    void reserve(std::size_t count) { rows_.reserve(count); }
     bool empty() const { return rows_.empty(); }
     std::size_t size() const { return rows_.size(); }
     // Row `index` as added.

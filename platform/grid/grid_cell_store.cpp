@@ -273,17 +273,19 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
 std::vector<std::pair<std::uint32_t, std::uint32_t>>& GridCellStore::ComposedFor(
     const CGXStyle& style) {
     constexpr std::size_t kRecentFormats = 8;
-    for (ComposedFormats& recent : recentFormats_) {
-        if (recent.given.SameFormat(style)) return recent.results;
+    // The most recently written first: the styles written in turn over many cells are
+    // found after a comparison or two.
+    const auto found =
+        std::find_if(recentFormats_.begin(), recentFormats_.end(),
+                     [&](const ComposedFormats& recent) { return recent.given.SameFormat(style); });
+    if (found != recentFormats_.end()) {
+        std::rotate(recentFormats_.begin(), found, found + 1);
+        return recentFormats_.front().results;
     }
-    if (recentFormats_.size() < kRecentFormats) {
-        recentFormats_.push_back({style.WithoutValue(), {}});
-        return recentFormats_.back().results;
-    }
-    ComposedFormats& replaced = recentFormats_[nextRecentSlot_];
-    nextRecentSlot_ = (nextRecentSlot_ + 1) % kRecentFormats;
-    replaced = {style.WithoutValue(), {}};
-    return replaced.results;
+    if (recentFormats_.size() < kRecentFormats) recentFormats_.emplace_back();
+    recentFormats_.back() = {style.WithoutValue(), {}};
+    std::rotate(recentFormats_.begin(), recentFormats_.end() - 1, recentFormats_.end());
+    return recentFormats_.front().results;
 }
 
 void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string_view value) {

@@ -167,8 +167,7 @@ class GridCellStore {
     };
     // The composed formats of `style`'s format, made room for when it is new.
     std::vector<std::pair<std::uint32_t, std::uint32_t>>& ComposedFor(const CGXStyle& style);
-    std::vector<ComposedFormats> recentFormats_;
-    std::size_t nextRecentSlot_ = 0;
-    ROWCOL numberedFrom_ = 0;  // 0: column 0 holds what was written
+    std::vector<ComposedFormats> recentFormats_;  // the most recently written first
+    ROWCOL numberedFrom_ = 0;                     // 0: column 0 holds what was written
     std::uint32_t numberFormat_ = 0;
 };
