@@ -131,19 +131,23 @@ void PropertyFlowSetupDialog::fillGrid() {
         model.listEntry(blank);
         writeRow(*blank, row);
     }
-    grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
+    grid.numberRowsAndRedraw();
 }
 
 void PropertyFlowSetupDialog::writeRow(const PropFlowEntry& entry, ROWCOL row) {
-    grid.InsertRows(row, 1);
-    const bool bothTools = transferAllowed(entry);
     // The values are written whatever the Transfer box's enabled flag.
     const CellNumberText owner(entry.owner);
     const CellNumberText drafton(entry.definedInDrafton);
     const CellNumberText vantrel(entry.definedInVantrel);
     const CellNumberText transfer(entry.transfer);
-    grid.WriteRow(row, PropertyFlowGrid::kNameColumn, rowFormat(bothTools),
-                  {entry.name, owner.view(), drafton.view(), vantrel.view(), transfer.view()});
+    insertRow(row, transferAllowed(entry),
+              {entry.name, owner.view(), drafton.view(), vantrel.view(), transfer.view()});
+}
+
+void PropertyFlowSetupDialog::insertRow(ROWCOL row, bool transferEnabled,
+                                        std::initializer_list<std::string_view> cells) {
+    grid.InsertRows(row, 1);
+    grid.WriteRow(row, PropertyFlowGrid::kNameColumn, rowFormat(transferEnabled), cells);
 }
 
 const GridRowFormat& PropertyFlowSetupDialog::rowFormat(bool transferEnabled) {

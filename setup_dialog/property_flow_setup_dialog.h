@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "import/import_source.h"
 #include "model/entry_filter.h"
@@ -137,6 +139,9 @@ class PropertyFlowSetupDialog : public CDialog {
     // The formats of columns 1 to 5 of a row, with the Transfer box enabled or not; made
     // once per dialog, so that a row costs the copies of its values only.
     const GridRowFormat& rowFormat(bool transferEnabled);
+    // Inserts one row at `row` holding the texts of columns 1 to 5 in `cells`, with the
+    // Transfer box enabled or not: one write of the whole row.
+    void insertRow(ROWCOL row, bool transferEnabled, std::initializer_list<std::string_view> cells);
 
     GridRowFormat rowFormats_[2];  // Transfer disabled, enabled
 };

@@ -24,7 +24,7 @@ void PropertyFlowSetupDialog::OnApplyButton() {
 }
 
 void PropertyFlowSetupDialog::showAppliedRows() {
-    // The rows are rebuilt with painting off; renumberRows switches it on and has the grid
+    // The rows are rebuilt with painting off; numberRowsAndRedraw switches it on and has the grid
     // redraw once.
     grid.SetPainting(false);
     const ROWCOL rowCount = grid.GetRowCount();
@@ -36,7 +36,7 @@ void PropertyFlowSetupDialog::showAppliedRows() {
         writeRow(entry, next++);
         return true;
     });
-    grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
+    grid.numberRowsAndRedraw();
 }
 
 void PropertyFlowSetupDialog::forEachAppliedEntry(

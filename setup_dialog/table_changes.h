@@ -174,7 +174,11 @@ class ImportChange : public TableChange {
     // change, or null when the import changed nothing.
     class Start {
       public:
+        // Takes the model's lists and flags.
         explicit Start(PropertyFlowSetupDialog& dialog);
+        // Takes the rows and the current cell, which an import leaves as they are until
+        // the rows are applied again: only an import that merged a source pays for them.
+        void keepRows(const PropertyFlowSetupDialog& dialog);
         std::unique_ptr<ImportChange> finish(PropertyFlowSetupDialog& dialog);
 
       private:
@@ -195,7 +199,6 @@ class ImportChange : public TableChange {
         EntryFlags after;
     };
     ImportChange() = default;
-    void keepRows(PropertyFlowSetupDialog& dialog);
 
     std::vector<PropFlowEntry*> added_;
     std::vector<FlagChange> changed_;
