@@ -20,9 +20,14 @@ void PropertyFlowSetupDialog::OnRedoCommand() {
 }
 
 void PropertyFlowSetupDialog::insertRowCells(const RowCells& cells, ROWCOL row) {
+    grid.InsertRows(row, 1);
+    showRowCells(cells, row);
+}
+
+void PropertyFlowSetupDialog::showRowCells(const RowCells& cells, ROWCOL row) {
     // The texts as they were read, the Owner cell's among them, not as an entry would
     // show them.
-    insertRow(
+    fillRow(
         row, cells.boxes.transferEnabled,
         {cells.name, cells.owner, cells.boxes.drafton, cells.boxes.vantrel, cells.boxes.transfer});
 }

@@ -86,7 +86,8 @@ void ImportChange::undo(PropertyFlowSetupDialog& dialog) {
         grid.RemoveRows(PropertyFlowGrid::kFirstDataRow, rowCount);
     }
     ROWCOL row = PropertyFlowGrid::kFirstDataRow;
-    for (const RowCells& cells : rowsBefore_) dialog.insertRowCells(cells, row++);
+    if (!rowsBefore_.empty()) grid.InsertRows(row, static_cast<ROWCOL>(rowsBefore_.size()));
+    for (const RowCells& cells : rowsBefore_) dialog.showRowCells(cells, row++);
     if (currentBefore_.exists && currentBefore_.row <= grid.GetRowCount()) {
         grid.SetCurrentCell(currentBefore_.row, currentBefore_.col);
     }

@@ -119,9 +119,11 @@ void PropertyFlowSetupDialog::fillGrid() {
     tableLoad = model.loadFlowFile(projectDirectory);
 
     ROWCOL row = PropertyFlowGrid::kFirstDataRow;
+    const std::size_t count = model.transferEntries.count() + model.nonTransferEntries.count();
+    if (count != 0) grid.InsertRows(row, static_cast<ROWCOL>(count));
     for (kclList* list : {&model.transferEntries, &model.nonTransferEntries}) {
         for (kclObject* object : *list) {
-            writeRow(*asEntry(object), row++);
+            showEntry(*asEntry(object), row++);
         }
     }
     if (row == PropertyFlowGrid::kFirstDataRow) {
@@ -135,18 +137,22 @@ void PropertyFlowSetupDialog::fillGrid() {
 }
 
 void PropertyFlowSetupDialog::writeRow(const PropFlowEntry& entry, ROWCOL row) {
+    grid.InsertRows(row, 1);
+    showEntry(entry, row);
+}
+
+void PropertyFlowSetupDialog::showEntry(const PropFlowEntry& entry, ROWCOL row) {
     // The values are written whatever the Transfer box's enabled flag.
     const CellNumberText owner(entry.owner);
     const CellNumberText drafton(entry.definedInDrafton);
     const CellNumberText vantrel(entry.definedInVantrel);
     const CellNumberText transfer(entry.transfer);
-    insertRow(row, transferAllowed(entry),
-              {entry.name, owner.view(), drafton.view(), vantrel.view(), transfer.view()});
+    fillRow(row, transferAllowed(entry),
+            {entry.name, owner.view(), drafton.view(), vantrel.view(), transfer.view()});
 }
 
-void PropertyFlowSetupDialog::insertRow(ROWCOL row, bool transferEnabled,
-                                        std::initializer_list<std::string_view> cells) {
-    grid.InsertRows(row, 1);
+void PropertyFlowSetupDialog::fillRow(ROWCOL row, bool transferEnabled,
+                                      std::initializer_list<std::string_view> cells) {
     grid.WriteRow(row, PropertyFlowGrid::kNameColumn, rowFormat(transferEnabled), cells);
 }
 

@@ -39,6 +39,9 @@ class PropertyFlowSetupDialog : public CDialog {
     // Inserts one row at `row` (2 to the row count + 1) and fills columns 1 to 5 from
     // `entry`. Leaves column 0 and the model alone: the caller renumbers when done.
     void writeRow(const PropFlowEntry& entry, ROWCOL row);
+    // Fills columns 1 to 5 of the empty row `row` from `entry`: for callers that insert
+    // many rows at once.
+    void showEntry(const PropFlowEntry& entry, ROWCOL row);
 
     // Apply: takes the Name, Owner and Transfer filters from their fields as the applied
     // filter, then shows the rows through it (showAppliedRows). The model is not changed.
@@ -66,6 +69,8 @@ class PropertyFlowSetupDialog : public CDialog {
     // Inserts a row at `row` showing `cells` (the inverse of reading them); the caller
     // renumbers.
     void insertRowCells(const RowCells& cells, ROWCOL row);
+    // Fills columns 1 to 5 of the empty row `row` with `cells`.
+    void showRowCells(const RowCells& cells, ROWCOL row);
     // The boxes of `row` and the flags of its entry, as the "before" of a box change.
     RowBoxes rowBoxesOf(ROWCOL row) const;
     // Keeps a change that the user has just made, for Undo.
@@ -139,9 +144,9 @@ class PropertyFlowSetupDialog : public CDialog {
     // The formats of columns 1 to 5 of a row, with the Transfer box enabled or not; made
     // once per dialog, so that a row costs the copies of its values only.
     const GridRowFormat& rowFormat(bool transferEnabled);
-    // Inserts one row at `row` holding the texts of columns 1 to 5 in `cells`, with the
-    // Transfer box enabled or not: one write of the whole row.
-    void insertRow(ROWCOL row, bool transferEnabled, std::initializer_list<std::string_view> cells);
+    // Gives columns 1 to 5 of `row` the texts in `cells`, with the Transfer box enabled
+    // or not: one write of the whole row.
+    void fillRow(ROWCOL row, bool transferEnabled, std::initializer_list<std::string_view> cells);
 
     GridRowFormat rowFormats_[2];  // Transfer disabled, enabled
 };

@@ -1,6 +1,7 @@
 // The Filter group's Apply: the grid's rows rebuilt from the model through the filters.
 
 #include <string>
+#include <vector>
 
 #include "model/entry_filter.h"
 #include "resources/resource_ids.h"
@@ -31,11 +32,15 @@ void PropertyFlowSetupDialog::showAppliedRows() {
     if (rowCount >= PropertyFlowGrid::kFirstDataRow) {
         grid.RemoveRows(PropertyFlowGrid::kFirstDataRow, rowCount);
     }
-    ROWCOL next = PropertyFlowGrid::kFirstDataRow;
+    // The rows are inserted at once, then filled.
+    std::vector<const PropFlowEntry*> shown;
     forEachAppliedEntry([&](const PropFlowEntry& entry) {
-        writeRow(entry, next++);
+        shown.push_back(&entry);
         return true;
     });
+    ROWCOL next = PropertyFlowGrid::kFirstDataRow;
+    if (!shown.empty()) grid.InsertRows(next, static_cast<ROWCOL>(shown.size()));
+    for (const PropFlowEntry* entry : shown) showEntry(*entry, next++);
     grid.numberRowsAndRedraw();
 }
 

@@ -119,6 +119,7 @@ const CGXRange* GridCellStore::CoverOf(ROWCOL row, ROWCOL col) const {
 }
 
 void GridCellStore::Anchor(ROWCOL& row, ROWCOL& col) const {
+    if (!IsCovered(row)) return;
     if (const CGXRange* cover = CoverOf(row, col)) {
         row = cover->top;
         col = cover->left;
@@ -308,9 +309,10 @@ void GridCellStore::WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std:
         }
         return;
     }
-    // Once its first and last cell are, the row's run holds every cell written.
-    Materialize(row, static_cast<ROWCOL>(firstCol + count - 1));
+    // Once its first and last cell are, the row's run holds every cell written; an empty
+    // row gets a run up to the last column at its first cell.
     Materialize(row, firstCol);
+    Materialize(row, static_cast<ROWCOL>(firstCol + count - 1));
     const Row& run = rows_[row];
     for (std::size_t i = 0; i < count; ++i) {
         Cell& cell = cells_[static_cast<std::uint32_t>(run.first + (firstCol - run.firstCol) + i)];
