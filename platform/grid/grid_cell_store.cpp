@@ -223,6 +223,12 @@ std::string GridCellStore::Value(ROWCOL row, ROWCOL col) const {
     return cell ? std::string(ValueOf(*cell)) : std::string();
 }
 
+bool GridCellStore::ValueIs(ROWCOL row, ROWCOL col, std::string_view text) const {
+    if (IsNumbered(row, col)) return Value(row, col) == text;
+    const Cell* cell = Find(row, col);
+    return cell ? ValueOf(*cell) == text : text.empty();
+}
+
 const CGXStyle& GridCellStore::Format(ROWCOL row, ROWCOL col) const {
     if (IsNumbered(row, col)) return formats_[numberFormat_];
     const Cell* cell = Find(row, col);
@@ -274,19 +280,30 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
 std::vector<std::pair<std::uint32_t, std::uint32_t>>& GridCellStore::ComposedFor(
     const CGXStyle& style) {
     constexpr std::size_t kRecentFormats = 8;
-    // The most recently written first: the styles written in turn over many cells are
-    // found after a comparison or two.
-    const auto found =
-        std::find_if(recentFormats_.begin(), recentFormats_.end(),
-                     [&](const ComposedFormats& recent) { return recent.given.SameFormat(style); });
-    if (found != recentFormats_.end()) {
-        std::rotate(recentFormats_.begin(), found, found + 1);
-        return recentFormats_.front().results;
+    // The two styles written last are looked at first: Select writes two styles in turn
+    // over many cells (a box, and the Transfer box beside it).
+    const auto hit = [&](std::size_t i) -> std::vector<std::pair<std::uint32_t, std::uint32_t>>& {
+        if (i != lastRecent_) {
+            previousRecent_ = lastRecent_;
+            lastRecent_ = i;
+        }
+        return recentFormats_[i].results;
+    };
+    for (std::size_t i : {lastRecent_, previousRecent_}) {
+        if (i < recentFormats_.size() && recentFormats_[i].given.SameFormat(style)) return hit(i);
     }
-    if (recentFormats_.size() < kRecentFormats) recentFormats_.emplace_back();
-    recentFormats_.back() = {style.WithoutValue(), {}};
-    std::rotate(recentFormats_.begin(), recentFormats_.end() - 1, recentFormats_.end());
-    return recentFormats_.front().results;
+    for (std::size_t i = 0; i < recentFormats_.size(); ++i) {
+        if (recentFormats_[i].given.SameFormat(style)) return hit(i);
+    }
+    std::size_t slot = recentFormats_.size();
+    if (slot < kRecentFormats) {
+        recentFormats_.emplace_back();
+    } else {
+        slot = nextRecentSlot_;
+        nextRecentSlot_ = (nextRecentSlot_ + 1) % kRecentFormats;
+    }
+    recentFormats_[slot] = {style.WithoutValue(), {}};
+    return hit(slot);
 }
 
 void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string_view value) {
