@@ -155,13 +155,7 @@ GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
     return cells_[cells.first + (col - cells.firstCol)];
 }
 
-void GridCellStore::SetValue(Cell& cell, std::string_view value) {
-    DropValue(cell);
-    cell.size = static_cast<std::uint32_t>(value.size());
-    if (cell.IsInline()) {
-        std::copy(value.begin(), value.end(), cell.bytes);
-        return;
-    }
+void GridCellStore::StoreText(Cell& cell, std::string_view value) {
     cell.text = texts_.Store(value);
     liveTextBytes_ += value.size();
     CompactTextsIfWasteful();
@@ -331,10 +325,11 @@ void GridCellStore::WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std:
     Materialize(row, firstCol);
     Materialize(row, static_cast<ROWCOL>(firstCol + count - 1));
     const Row& run = rows_[row];
+    // A run never straddles two blocks: its cells follow one another.
+    Cell* cells = &cells_[run.first + (firstCol - run.firstCol)];
     for (std::size_t i = 0; i < count; ++i) {
-        Cell& cell = cells_[static_cast<std::uint32_t>(run.first + (firstCol - run.firstCol) + i)];
-        cell.format = formats[i];
-        SetValue(cell, values.begin()[i]);
+        cells[i].format = formats[i];
+        SetValue(cells[i], values.begin()[i]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -123,7 +124,17 @@ class GridCellStore {
                                : texts_.At(cell.text, cell.size);
     }
     // Gives a cell in use `value`, in place of the one it had.
-    void SetValue(Cell& cell, std::string_view value);
+    void SetValue(Cell& cell, std::string_view value) {
+        DropValue(cell);
+        cell.size = static_cast<std::uint32_t>(value.size());
+        if (!cell.IsInline()) {
+            StoreText(cell, value);
+        } else if (!value.empty()) {
+            std::memcpy(cell.bytes, value.data(), value.size());
+        }
+    }
+    // The part of SetValue for a value that does not fit in the cell.
+    void StoreText(Cell& cell, std::string_view value);
     // Counts the value of a cell in use as no longer used.
     void DropValue(const Cell& cell) {
         if (!cell.IsInline()) liveTextBytes_ -= cell.size;
