@@ -176,13 +176,7 @@ void PropFlowModel::moveEntry(PropFlowEntry* entry, std::int32_t owner) {
     listEntry(entry);
 }
 
-PropFlowEntry* PropFlowModel::newEntry() {
-    if (usedInLastBlock_ == kEntriesPerBlock) {
-        entryBlocks_.push_back(std::make_unique<PropFlowEntry[]>(kEntriesPerBlock));
-        usedInLastBlock_ = 0;
-    }
-    return &entryBlocks_.back()[usedInLastBlock_++];
-}
+PropFlowEntry* PropFlowModel::newEntry() { return entries_.make(); }
 
 PropFlowEntry* PropFlowModel::createEntry(std::string_view name, std::int32_t owner) {
     PropFlowEntry* entry = newEntry();

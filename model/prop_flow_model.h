@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/entry_name_index.h"
+#include "model/entry_store.h"
 #include "model/flow_file_load.h"
 #include "model/import_report.h"
 #include "model/prop_flow_entry.h"
@@ -174,16 +174,14 @@ class PropFlowModel : public kclObject {
     // Reads one piece of a line; false when it cannot be saved back as it stands.
     bool readFlowLine(std::string_view line);
 
+    // Every entry the model made; the lists and indexes refer to them.
+    EntryStore entries_;
     struct ListIndex {
         EntryNameIndex names;
         std::uint64_t listChanges = ~std::uint64_t{0};  // the list's changeCount it matches
     };
-    mutable ListIndex indexes_[4];  // Comp, Function, Net, Pin
-
-    // Every entry the model made, side by side in blocks, so that walks over the lists
-    // touch contiguous memory and the entries go with a few releases. An entry never
-    // moves, so the lists' references stay valid until the model is destroyed.
-    static constexpr std::size_t kEntriesPerBlock = 1024;
-    std::vector<std::unique_ptr<PropFlowEntry[]>> entryBlocks_;
-    std::size_t usedInLastBlock_ = kEntriesPerBlock;
+    mutable ListIndex indexes_[4] = {{EntryNameIndex(entries_)},
+                                     {EntryNameIndex(entries_)},
+                                     {EntryNameIndex(entries_)},
+                                     {EntryNameIndex(entries_)}};  // Comp, Function, Net, Pin
 };
