@@ -17,7 +17,7 @@ const char* onOff(std::int32_t flag) { return flag != 0 ? "on" : "off"; }
 
 // A JSON string of the name's bytes: the usual escapes, and every byte outside
 // printable ASCII as \u00XX, so that any name gives valid JSON.
-std::string jsonString(const std::string& bytes) {
+std::string jsonString(std::string_view bytes) {
     std::string text = "\"";
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
