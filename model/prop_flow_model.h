@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/flow_file_load.h"
 #include "model/import_report.h"
 #include "model/prop_flow_entry.h"
+#include "platform/framework/files/file_access.h"
 #include "platform/framework/files/safe_file_writer.h"
 #include "platform/kcl/kcl_list.h"
 #include "platform/kcl/kcl_object.h"
@@ -111,11 +113,16 @@ class PropFlowModel : public kclObject {
     // Writes extractFileText() at `path`, safely as saveFlowFile does: true only when the
     // complete file is in place.
     bool writeExtractFile(std::string path, SafeFileWriter::WriteFunction write = {});
+    // How importExtractFile reads a file: ReadFileInBlocks, or a stand-in of the tests.
+    using BlockReader = std::function<FileAccess(const std::string& path, const FileBlockSink&)>;
     // Merges the property lines of the extract control file at `path` into the owner
     // lists: each becomes, or updates, an entry of its section's owner with Drafton,
     // Vantrel and transfer set. The report says ExtractFileUnreadable, with the model
-    // unchanged, when the file cannot be read; otherwise what readExtractText skipped.
-    ImportReport importExtractFile(const std::string& path);
+    // unchanged, when the file cannot be read (also when reading fails part way);
+    // otherwise what readExtractText skipped. The file is merged block by block as
+    // `read` hands it over, so that it is never held whole.
+    ImportReport importExtractFile(const std::string& path,
+                                   const BlockReader& read = ReadFileInBlocks);
     // Merges extract control text as importExtractFile does, line by line (a line is
     // read whole, however long). Comments, lines outside a section and empty names add
     // nothing; a token over 49 characters, or a name the table cannot hold
@@ -171,6 +178,8 @@ class PropFlowModel : public kclObject {
     // an importer that reads a few names ahead keeps the memory busy while it merges the
     // earlier ones.
     void prefetchEntry(std::uint32_t hash, std::int32_t owner) const;
+    // Merges extract control text handed over in pieces (extract_file_import.cpp).
+    class ExtractMerge;
     // Reads one piece of a line; false when it cannot be saved back as it stands.
     bool readFlowLine(std::string_view line);
 
