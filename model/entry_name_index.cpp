@@ -9,14 +9,16 @@ constexpr std::size_t kFirstSize = 16;
 }  // namespace
 
 std::uint32_t EntryNameIndex::hashName(std::string_view name) {
-    // FNV-1a over the lower-cased bytes, so that names equal but for ASCII case collide.
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        const char lower = lowerAscii(c);
-        hash = (hash ^ static_cast<unsigned char>(lower)) * 16777619u;
+    // Eight lower-cased bytes at a time, so that names equal but for ASCII case collide;
+    // each step multiplies and folds the high bits down, so that every byte reaches the
+    // low bits that pick a slot.
+    std::uint64_t hash = name.size() * 0x9E3779B97F4A7C15u;
+    for (std::size_t at = 0; at < name.size(); at += 8) {
+        hash = (hash ^ lowerAscii8(loadUpTo8(name, at))) * 0xBF58476D1CE4E5B9u;
+        hash ^= hash >> 31;
     }
-    // Folded so that the bits above the mask of a large index still count.
-    return (hash ^ (hash >> 16)) & ~kHasNamesakes;
+    hash ^= hash >> 32;
+    return static_cast<std::uint32_t>(hash) & ~kHasNamesakes;
 }
 
 std::size_t EntryNameIndex::locate(std::string_view name, std::uint32_t hash) const {

@@ -118,6 +118,7 @@ class PropFlowModel::ExtractMerge {
                          [&](const SectionKeyword& k) { return k.keyword == token; });
         if (keyword != std::end(sectionKeywords)) {
             owner_ = keyword->owner;
+            sectionIndex_ = owner_ == noSection ? nullptr : &model_.indexForOwner(owner_);
             return;
         }
         // Stray lines outside every section belong to no owner; taking them as Net names
@@ -133,7 +134,7 @@ class PropFlowModel::ExtractMerge {
             return;
         }
         const std::uint32_t hash = EntryNameIndex::hashName(name);
-        model_.prefetchEntry(hash, owner_);
+        sectionIndex_->prefetch(hash);
         readAhead_[waiting_++] = ReadName{name, owner_, hash};
         if (waiting_ == readAhead_.size()) mergeWaiting();
     }
@@ -165,6 +166,9 @@ class PropFlowModel::ExtractMerge {
 
     PropFlowModel& model_;
     std::int32_t owner_ = noSection;
+    // The index of the section's list, whose slots readLine fetches ahead. It stays the
+    // same object while the merge adds to it.
+    const EntryNameIndex* sectionIndex_ = nullptr;
     std::array<ReadName, 16> readAhead_;
     std::size_t waiting_ = 0;
     std::string partial_;

@@ -120,10 +120,6 @@ PropFlowEntry* PropFlowModel::findOrCreateEntry(std::string_view name, std::int3
     return entry;
 }
 
-void PropFlowModel::prefetchEntry(std::uint32_t hash, std::int32_t owner) const {
-    indexForOwner(owner).prefetch(hash);
-}
-
 void PropFlowModel::listEntry(PropFlowEntry* entry) {
     if (!isOwnerCode(entry->owner)) return;
     EntryNameIndex& index = indexForOwner(entry->owner);

@@ -174,10 +174,6 @@ class PropFlowModel : public kclObject {
     // findOrCreateEntry(name, owner) for a name of the hash `hash`
     // (EntryNameIndex::hashName).
     PropFlowEntry* findOrCreateEntry(std::string_view name, std::int32_t owner, std::uint32_t hash);
-    // Starts fetching what findOrCreateEntry reads first for a name of the hash `hash`:
-    // an importer that reads a few names ahead keeps the memory busy while it merges the
-    // earlier ones.
-    void prefetchEntry(std::uint32_t hash, std::int32_t owner) const;
     // Merges extract control text handed over in pieces (extract_file_import.cpp).
     class ExtractMerge;
     // Reads one piece of a line; false when it cannot be saved back as it stands.
