@@ -12,7 +12,8 @@ void EntryName::setInlineSize(std::size_t size) noexcept {
 
 void EntryName::assignFresh(std::string_view text) {
     if (text.size() <= kInlineCapacity) {
-        std::memmove(bytes_, text.data(), text.size());
+        // An empty view may have no bytes at all to point to.
+        if (!text.empty()) std::memmove(bytes_, text.data(), text.size());
         setInlineSize(text.size());
         return;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "model/entry_name.h"
@@ -18,6 +19,7 @@ void expectHolds(const EntryName& name, const std::string& text) {
 }
 
 TEST(EntryNameTest, HoldsEveryLengthAcrossTheInlineLimit) {
+    expectHolds(EntryName(std::string_view()), "");  // a view of no bytes at all
     for (const std::size_t size : {0, 1, 14, 15, 16, 17, 100}) {
         std::string text(size, 'N');
         if (size > 0) text.back() = 'Z';
