@@ -8,7 +8,7 @@
 #include "model/project_directory.h"
 #include "model/table_save.h"
 #include "model/text_diff.h"
-#include "platform/framework/files/file.h"
+#include "platform/framework/files/file_access.h"
 #include "platform/framework/files/windows_path.h"
 #include "platform/framework/files/work_directory_access.h"
 
@@ -70,15 +70,12 @@ int TableFiles::open(bool mayWrite) {
 }
 
 bool TableFiles::readFile(const std::string& path, std::string& bytes, std::string& error) {
-    bytes.clear();
+    if (ReadWholeFile(path, bytes).outcome == FileAccess::Outcome::Readable) return true;
+    // Nothing there, a link that leads nowhere included: a write would make a new file.
     std::error_code status;
     if (!std::filesystem::exists(path, status)) return true;
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary) || !file.ReadAll(bytes)) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return true;
+    error = "cannot read " + path;
+    return false;
 }
 
 bool TableFiles::diffFile(const std::string& path, const std::string& text, std::string& diff,
