@@ -4,6 +4,7 @@
 #include "model/packaged_source_check.h"
 #include "model/prop_flow_model.h"
 #include "model/property_owner.h"
+#include "model/seen_name_texts.h"
 #include "model/storable_name.h"
 #include "platform/framework/files/file_access.h"
 #include "platform/framework/files/windows_path.h"
@@ -89,10 +90,12 @@ void PropFlowModel::setPackagerDirectives(pkdView* view) {
 }
 
 void PropFlowModel::importObjectProperties(const pkdObject* object, std::int32_t owner,
-                                           SkippedNames& skipped) {
+                                           SkippedNames& skipped, SeenNameTexts& seen) {
     pkdEnumerator* properties = pkdBeginProperties(object, 2);
     while (pkdObject* property = pkdNextProperty(properties)) {
         const char* name = pkdPropertyName(property);
+        // What follows gives the same outcome each time a name is met: once is enough.
+        if (!seen.insert(name)) continue;
         if (isImportExcluded(name, owner) || isReserved(name, owner)) continue;
         // A quoted packaged name may hold "!" or a tab, or run to thousands of
         // characters; the table would read it back as other entries.
@@ -136,12 +139,14 @@ ImportReport PropFlowModel::importPackagedDesign(const std::string& directory) {
     }
     initImportExcludedNames();
 
+    SeenNameTexts seenFunctionNames, seenPinNames, seenNetNames, seenCompNames;
     pkdEnumerator* instances = pkdBeginInstances(view);
     while (pkdObject* instance = pkdNextInstance(instances)) {
-        importObjectProperties(instance, PropertyOwner::Function, report.skipped);
+        importObjectProperties(instance, PropertyOwner::Function, report.skipped,
+                               seenFunctionNames);
         pkdEnumerator* pins = pkdBeginPins(instance, 15);
         while (pkdObject* pin = pkdNextPin(pins)) {
-            importObjectProperties(pin, PropertyOwner::Pin, report.skipped);
+            importObjectProperties(pin, PropertyOwner::Pin, report.skipped, seenPinNames);
         }
         pkdEndEnumeration(pins);
     }
@@ -152,13 +157,13 @@ ImportReport PropFlowModel::importPackagedDesign(const std::string& directory) {
         // The packager gathers unconnected pins on nets named NC; they carry no design
         // properties worth a row.
         if (std::string_view(pkdNetPhysicalName(net)) == "NC") continue;
-        importObjectProperties(net, PropertyOwner::Net, report.skipped);
+        importObjectProperties(net, PropertyOwner::Net, report.skipped, seenNetNames);
     }
     pkdEndEnumeration(nets);
 
     pkdEnumerator* packages = pkdBeginPackageInstances(view);
     while (pkdObject* package = pkdNextPackageInstance(packages))
-        importObjectProperties(package, PropertyOwner::Comp, report.skipped);
+        importObjectProperties(package, PropertyOwner::Comp, report.skipped, seenCompNames);
     pkdEndEnumeration(packages);
 
     pkdDeleteObject(view, 0);

@@ -1,84 +1,119 @@
 #include "platform/pkd/field_splitter.h"
 
+#include <array>
+#include <cstdint>
+
 namespace pkd {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// What a byte is to the splitter. One look-up per byte instead of a comparison for each
+// byte that matters.
+enum class ByteClass : std::uint8_t { Other, Blank, Comment, Quote, Backslash, Control };
 
-// Tab is a separator; every other control byte means the file is not text.
-bool isControl(char c) {
-    auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && c != '\t') || byte == 0x7f;
-}
+constexpr std::array<ByteClass, 256> kByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    for (int byte = 0; byte < 0x20; ++byte) classes[byte] = ByteClass::Control;
+    classes[0x7f] = ByteClass::Control;
+    classes[' '] = ByteClass::Blank;
+    classes['\t'] = ByteClass::Blank;  // the one control byte that is text
+    classes['#'] = ByteClass::Comment;
+    classes['"'] = ByteClass::Quote;
+    classes['\\'] = ByteClass::Backslash;
+    return classes;
+}();
 
-// Reads the quoted value that starts after the opening quote at `at` into `field`;
-// false with `message` set when it breaks the rules. A value without escapes is copied
-// in one piece.
-bool readQuoted(std::string_view line, std::size_t& at, std::string& field, std::string& message) {
-    field.clear();
-    for (;;) {
-        const std::size_t stop = line.find_first_of("\"\\", at);
-        if (stop == std::string_view::npos) {
-            message = "unterminated quoted value";
-            return false;
-        }
-        field.append(line.substr(at, stop - at));
-        at = stop + 1;
-        if (line[stop] == '"') break;
-        if (at == line.size() || (line[at] != '"' && line[at] != '\\')) {
-            message = "unknown escape in quoted value (only \\\" and \\\\)";
-            return false;
-        }
-        field += line[at++];
+ByteClass classOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
+
+bool holdsControlByte(std::string_view text) {
+    for (const char c : text) {
+        if (classOf(c) == ByteClass::Control) return true;
     }
-    if (at < line.size() && !isBlank(line[at]) && line[at] != '#') {
-        message = "text right after a closing quote";
-        return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace
 
-bool splitFields(std::string_view line, std::vector<std::string>& fields, std::string& message) {
-    for (char c : line) {
-        if (isControl(c)) {
-            fields.clear();
-            message = "control character in line";
-            return false;
+// A control byte anywhere in the line is its problem, before any other that the
+// splitter found first: the line is not text.
+bool FieldSplitter::fail(std::string_view line, const char* problem, std::string& message) {
+    message = holdsControlByte(line) ? "control character in line" : problem;
+    return false;
+}
+
+// Reads the quoted value that starts after the opening quote at `at`. A value without
+// escapes is a view of the line; one with escapes is unescaped at the end of
+// unescaped_, which was given room for the whole line, so earlier views stay good.
+bool FieldSplitter::readQuoted(std::string_view line, std::size_t& at, std::string& message) {
+    const std::size_t start = at;
+    std::size_t from =
+        std::string::npos;   // where the value starts in unescaped_, once it has an escape
+    std::size_t piece = at;  // the first byte not yet copied to unescaped_
+    for (;;) {
+        if (at == line.size()) return fail(line, "unterminated quoted value", message);
+        const ByteClass byteClass = classOf(line[at]);
+        if (byteClass == ByteClass::Quote) break;
+        if (byteClass == ByteClass::Control) return fail(line, "", message);
+        if (byteClass != ByteClass::Backslash) {
+            ++at;
+            continue;
         }
+        if (from == std::string::npos) from = unescaped_.size();
+        unescaped_.append(line.substr(piece, at - piece));
+        ++at;
+        if (at == line.size() || (line[at] != '"' && line[at] != '\\'))
+            return fail(line, "unknown escape in quoted value (only \\\" and \\\\)", message);
+        unescaped_ += line[at++];
+        piece = at;
     }
-    // The strings of earlier lines are reused, so that a file's fields cost no
-    // allocation per line.
-    std::size_t count = 0;
-    const auto nextField = [&]() -> std::string& {
-        if (count == fields.size()) fields.emplace_back();
-        return fields[count++];
-    };
+    if (from == std::string::npos) {
+        fields_.push_back(line.substr(start, at - start));
+    } else {
+        unescaped_.append(line.substr(piece, at - piece));
+        fields_.push_back(std::string_view(unescaped_).substr(from));
+    }
+    ++at;  // the closing quote
+    if (at < line.size()) {
+        const ByteClass next = classOf(line[at]);
+        if (next != ByteClass::Blank && next != ByteClass::Comment)
+            return fail(line, "text right after a closing quote", message);
+    }
+    return true;
+}
+
+bool FieldSplitter::split(std::string_view line, std::string& message) {
+    fields_.clear();
+    unescaped_.clear();
+    unescaped_.reserve(line.size());
     std::size_t at = 0;
     while (at < line.size()) {
-        if (isBlank(line[at])) {
-            ++at;
-            continue;
-        }
-        if (line[at] == '#') break;
-        std::string& field = nextField();
-        if (line[at] == '"') {
-            ++at;
-            if (!readQuoted(line, at, field, message)) return false;
-            continue;
+        switch (classOf(line[at])) {
+            case ByteClass::Blank:
+                ++at;
+                continue;
+            case ByteClass::Comment:
+                if (holdsControlByte(line.substr(at))) return fail(line, "", message);
+                return true;
+            case ByteClass::Quote:
+                ++at;
+                if (!readQuoted(line, at, message)) return false;
+                continue;
+            case ByteClass::Control:
+                return fail(line, "", message);
+            case ByteClass::Other:
+            case ByteClass::Backslash:
+                break;
         }
         const std::size_t start = at;
-        while (at < line.size() && !isBlank(line[at]) && line[at] != '#') {
-            if (line[at] == '"') {
-                message = "quote inside an unquoted value";
-                return false;
-            }
-            ++at;
+        ByteClass stop = ByteClass::Blank;  // what ended the word; the end of the line is a blank
+        for (; at < line.size(); ++at) {
+            stop = classOf(line[at]);
+            if (stop != ByteClass::Other && stop != ByteClass::Backslash) break;
+            stop = ByteClass::Blank;
         }
-        field.assign(line.substr(start, at - start));
+        if (stop == ByteClass::Quote) return fail(line, "quote inside an unquoted value", message);
+        if (stop == ByteClass::Control) return fail(line, "", message);
+        fields_.push_back(line.substr(start, at - start));
     }
-    fields.resize(count);
     return true;
 }
 

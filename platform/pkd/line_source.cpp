@@ -4,6 +4,14 @@
 #include <limits>
 
 namespace pkd {
+namespace {
+
+std::string_view withoutCr(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
 
 bool LineSource::refill() {
     std::streambuf* buffer = in_.rdbuf();
@@ -14,8 +22,8 @@ bool LineSource::refill() {
     return end_ > 0;
 }
 
-LineSource::Result LineSource::next(std::string& line) {
-    line.clear();
+LineSource::Result LineSource::next(std::string_view& line) {
+    line = {};
     if (spent_ || !in_.good()) return Result::End;
     if (at_ == end_ && !refill()) {
         in_.setstate(std::ios::eofbit);
@@ -23,17 +31,33 @@ LineSource::Result LineSource::next(std::string& line) {
     }
     // Past the largest int the number stays there rather than wrap.
     if (lineNumber_ < std::numeric_limits<int>::max()) ++lineNumber_;
+    const char* start = block_ + at_;
+    const auto* found = static_cast<const char*>(std::memchr(start, '\n', end_ - at_));
+    if (found == nullptr) return nextAcrossBlocks(line);
+    const auto length = static_cast<std::size_t>(found - start);
+    if (length > kMaxLineLength) {
+        spent_ = true;
+        in_.setstate(std::ios::failbit);
+        return Result::TooLong;
+    }
+    at_ += length + 1;
+    line = withoutCr({start, length});
+    return Result::Line;
+}
+
+LineSource::Result LineSource::nextAcrossBlocks(std::string_view& line) {
+    across_.clear();
     for (;;) {
         const char* start = block_ + at_;
         const auto* found = static_cast<const char*>(std::memchr(start, '\n', end_ - at_));
         const std::size_t length =
             found != nullptr ? static_cast<std::size_t>(found - start) : end_ - at_;
-        if (line.size() + length > kMaxLineLength) {
+        if (across_.size() + length > kMaxLineLength) {
             spent_ = true;
             in_.setstate(std::ios::failbit);
             return Result::TooLong;
         }
-        line.append(start, length);
+        across_.append(start, length);
         at_ += length;
         if (found != nullptr) {
             ++at_;  // the line break
@@ -44,7 +68,7 @@ LineSource::Result LineSource::next(std::string& line) {
             break;
         }
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = withoutCr(across_);
     return Result::Line;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/pkd/pkd.h"
 
 #include <atomic>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +38,13 @@ struct pkdView {
 };
 
 struct pkdEnumerator {
-    explicit pkdEnumerator(Kind itemKind) : kind(itemKind) { ++liveHandles; }
+    // Hands out the item at an index of the sequence that `items` points to.
+    using At = pkdObject* (*)(const void* items, std::size_t index);
+
+    pkdEnumerator(Kind itemKind, At itemAt, const void* sequence, std::size_t itemCount)
+        : kind(itemKind), at(itemAt), items(sequence), count(itemCount) {
+        ++liveHandles;
+    }
     pkdEnumerator(const pkdEnumerator&) = delete;
     pkdEnumerator& operator=(const pkdEnumerator&) = delete;
     ~pkdEnumerator() { --liveHandles; }
@@ -46,24 +52,97 @@ struct pkdEnumerator {
     // What Next may hand out: a Next of another kind answers null.
     Kind kind;
     // The objects themselves: the view owns them and outlives its enumerators.
-    std::span<const std::unique_ptr<pkdObject>> items;
+    At at;
+    const void* items;
+    std::size_t count;
     std::size_t next = 0;
 };
 
 namespace {
 
-pkdEnumerator* beginOver(Kind kind, const std::vector<std::unique_ptr<pkdObject>>& objects) {
-    auto* enumerator = new pkdEnumerator(kind);
-    enumerator->items = objects;
-    return enumerator;
+// The library's handles are not const: the objects behind them belong to the view.
+template <class T>
+pkdObject* handle(const T& object) {
+    return const_cast<T*>(&object);
+}
+
+template <class T>
+pkdEnumerator* beginOver(Kind kind, const std::deque<T>& objects) {
+    return new pkdEnumerator(
+        kind,
+        [](const void* items, std::size_t index) {
+            return handle((*static_cast<const std::deque<T>*>(items))[index]);
+        },
+        &objects, objects.size());
+}
+
+pkdEnumerator* beginOver(Kind kind, const pkd::Run<pkd::Pin>& pins) {
+    return new pkdEnumerator(
+        kind,
+        [](const void* items, std::size_t index) {
+            return handle(static_cast<const pkd::Pin*>(items)[index]);
+        },
+        pins.first, pins.size());
+}
+
+pkdEnumerator* beginOver(const pkd::Properties& properties) {
+    return new pkdEnumerator(
+        Kind::Property,
+        [](const void* items, std::size_t index) {
+            return handle(*static_cast<const pkd::Property* const*>(items)[index]);
+        },
+        properties.first, properties.size());
 }
 
 pkdObject* nextOf(pkdEnumerator* enumerator, Kind kind) {
     if (enumerator == nullptr || enumerator->kind != kind ||
-        enumerator->next == enumerator->items.size()) {
+        enumerator->next == enumerator->count) {
         return nullptr;
     }
-    return enumerator->items[enumerator->next++].get();
+    return enumerator->at(enumerator->items, enumerator->next++);
+}
+
+// The properties of any object; a property has none.
+pkd::Properties propertiesOf(const pkdObject& object) {
+    switch (object.kind) {
+        case Kind::Part:
+        case Kind::Instance:
+            return static_cast<const pkd::PinnedObject&>(object).properties;
+        case Kind::PartPin:
+        case Kind::InstancePin:
+            return static_cast<const pkd::Pin&>(object).properties;
+        case Kind::Package:
+            return static_cast<const pkd::Package&>(object).properties;
+        case Kind::Net:
+            return static_cast<const pkd::Net&>(object).properties;
+        case Kind::Property:
+            break;
+    }
+    return {};
+}
+
+pkd::Text nameOf(const pkdObject& object) {
+    switch (object.kind) {
+        case Kind::Part:
+        case Kind::Instance:
+            return static_cast<const pkd::PinnedObject&>(object).name;
+        case Kind::PartPin:
+        case Kind::InstancePin:
+            return static_cast<const pkd::Pin&>(object).name;
+        case Kind::Package:
+            return static_cast<const pkd::Package&>(object).name;
+        case Kind::Net:
+            return static_cast<const pkd::Net&>(object).name;
+        case Kind::Property:
+            return static_cast<const pkd::Property&>(object).name;
+    }
+    return {};
+}
+
+const pkd::Property* asProperty(const pkdObject* object) {
+    return object != nullptr && object->kind == Kind::Property
+               ? static_cast<const pkd::Property*>(object)
+               : nullptr;
 }
 
 bool loadFile(pkd::PackagedFile which, const char* path, pkd::PackagedDesign& design,
@@ -125,7 +204,7 @@ pkdObject* pkdNextInstance(pkdEnumerator* enumerator) { return nextOf(enumerator
 
 pkdEnumerator* pkdBeginPins(pkdObject* instance, int /*selection*/) {
     if (instance == nullptr || instance->kind != Kind::Instance) return nullptr;
-    return beginOver(Kind::InstancePin, instance->pins);
+    return beginOver(Kind::InstancePin, static_cast<const pkd::Instance*>(instance)->pins);
 }
 
 pkdObject* pkdNextPin(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::InstancePin); }
@@ -148,7 +227,7 @@ pkdObject* pkdNextPackageInstance(pkdEnumerator* enumerator) {
 
 pkdEnumerator* pkdBeginProperties(const pkdObject* object, int /*selection*/) {
     if (object == nullptr) return nullptr;
-    return beginOver(Kind::Property, object->properties);
+    return beginOver(propertiesOf(*object));
 }
 
 pkdObject* pkdNextProperty(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::Property); }
@@ -156,19 +235,23 @@ pkdObject* pkdNextProperty(pkdEnumerator* enumerator) { return nextOf(enumerator
 void pkdEndEnumeration(pkdEnumerator* enumerator) { delete enumerator; }
 
 const char* pkdNetPhysicalName(const pkdObject* net) {
-    return net != nullptr && net->kind == Kind::Net ? net->value.c_str() : "";
+    return net != nullptr && net->kind == Kind::Net
+               ? static_cast<const pkd::Net*>(net)->physicalName.data
+               : "";
 }
 
 const char* pkdPropertyName(const pkdObject* property) {
-    return property != nullptr && property->kind == Kind::Property ? property->name.c_str() : "";
+    const pkd::Property* asked = asProperty(property);
+    return asked == nullptr ? "" : asked->name.data;
 }
 
 const char* pkdPropertyValue(const pkdObject* property) {
-    return property != nullptr && property->kind == Kind::Property ? property->value.c_str() : "";
+    const pkd::Property* asked = asProperty(property);
+    return asked == nullptr ? "" : asked->value.data;
 }
 
 const char* pkdObjectName(const pkdObject* object) {
-    return object == nullptr ? "" : object->name.c_str();
+    return object == nullptr ? "" : nameOf(*object).data;
 }
 
 void pkdDeleteObject(pkdView* view, int /*flags*/) {

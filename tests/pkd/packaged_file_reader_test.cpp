@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/pkd/field_splitter.h"
@@ -45,9 +46,17 @@ pkdError readAfterPrerequisites(PackagedFile which, const std::string& text) {
     return error;
 }
 
-std::vector<std::string> namesOf(const std::vector<std::unique_ptr<pkdObject>>& objects) {
+// The names of a design's objects (held in place) or properties (held by address).
+template <class Objects>
+std::vector<std::string> namesOf(const Objects& objects) {
     std::vector<std::string> names;
-    for (const auto& object : objects) names.push_back(object->name);
+    for (const auto& object : objects) {
+        if constexpr (std::is_pointer_v<std::decay_t<decltype(object)>>) {
+            names.emplace_back(object->name.view());
+        } else {
+            names.emplace_back(object.name.view());
+        }
+    }
     return names;
 }
 
@@ -61,25 +70,25 @@ TEST(PackagedFileReaderTest, ValidFilesBuildTheDesignInFileOrder) {
 
     EXPECT_EQ(namesOf(design.parts.inOrder), (std::vector<std::string>{"MCU", "RES"}));
     ASSERT_EQ(namesOf(design.instances.inOrder), (std::vector<std::string>{"top/u1", "top/r1"}));
-    const pkdObject& u1 = *design.instances.inOrder[0];
+    const pkd::Instance& u1 = design.instances.inOrder[0];
     EXPECT_EQ(u1.part, design.parts.find("MCU"));
     EXPECT_EQ(namesOf(u1.properties), std::vector<std::string>{"COST"});
     EXPECT_EQ(u1.properties[0]->value, "1.5");
     ASSERT_EQ(namesOf(u1.pins), (std::vector<std::string>{"VDD", "GND"}));
     // A PROPERTY belongs to the object defined last: the pin, not its instance.
-    EXPECT_EQ(namesOf(u1.pins[0]->properties), std::vector<std::string>{"PN"});
-    EXPECT_TRUE(u1.pins[1]->properties.empty());
+    EXPECT_EQ(namesOf(u1.pins[0].properties), std::vector<std::string>{"PN"});
+    EXPECT_TRUE(u1.pins[1].properties.empty());
 
     ASSERT_EQ(namesOf(design.packages.inOrder), std::vector<std::string>{"U1"});
-    EXPECT_EQ(namesOf(design.packages.inOrder[0]->properties), std::vector<std::string>{"REFDES"});
+    EXPECT_EQ(namesOf(design.packages.inOrder[0].properties), std::vector<std::string>{"REFDES"});
 
     ASSERT_EQ(namesOf(design.nets.inOrder), std::vector<std::string>{"/top/gnd"});
-    const pkdObject& gnd = *design.nets.inOrder[0];
-    EXPECT_EQ(gnd.value, "GND");
+    const pkd::Net& gnd = design.nets.inOrder[0];
+    EXPECT_EQ(gnd.physicalName, "GND");
     EXPECT_EQ(namesOf(gnd.properties), std::vector<std::string>{"MAX_VIA_COUNT"});
     ASSERT_EQ(gnd.connections.size(), 2u);
-    EXPECT_EQ(gnd.connections[0], u1.pins[1].get());
-    EXPECT_EQ(gnd.connections[1], design.instances.inOrder[1]->pins[1].get());
+    EXPECT_EQ(gnd.connections[0], &u1.pins[1]);
+    EXPECT_EQ(gnd.connections[1], &design.instances.inOrder[1].pins[1]);
 }
 
 TEST(PackagedFileReaderTest, CommentsBlankLinesCrLfAndQuotedValuesAreRead) {
@@ -92,7 +101,7 @@ TEST(PackagedFileReaderTest, CommentsBlankLinesCrLfAndQuotedValuesAreRead) {
                      design, error))
         << error.message;
     ASSERT_EQ(namesOf(design.parts.inOrder), std::vector<std::string>{"MCU 32"});
-    const auto& properties = design.parts.inOrder[0]->properties;
+    const auto& properties = design.parts.inOrder[0].properties;
     ASSERT_EQ(namesOf(properties), (std::vector<std::string>{"DESCRIPTION", "EMPTY", "TAB"}));
     EXPECT_EQ(properties[0]->value, "say \"hi\" \\ #1");
     EXPECT_EQ(properties[1]->value, "");
@@ -219,11 +228,13 @@ TEST(FieldSplitterTest, SplitsBlanksQuotesAndComments) {
         {"\"\\\\\\\"\"", {"\\\""}},
         {"\"\"#x", {""}},
     };
+    pkd::FieldSplitter splitter;
     for (const Case& c : cases) {
-        std::vector<std::string> fields;
         std::string message;
-        EXPECT_TRUE(pkd::splitFields(c.line, fields, message)) << c.line << ": " << message;
-        EXPECT_EQ(fields, c.fields) << c.line;
+        EXPECT_TRUE(splitter.split(c.line, message)) << c.line << ": " << message;
+        EXPECT_EQ(std::vector<std::string>(splitter.fields().begin(), splitter.fields().end()),
+                  c.fields)
+            << c.line;
     }
 }
 
@@ -244,14 +255,14 @@ TEST(PackagedFileReaderTest, LargePartsAndDesignsAreReadAsSmallOnes) {
     ASSERT_TRUE(read(PackagedFile::Part, part, design, error)) << error.message;
     ASSERT_TRUE(read(PackagedFile::Net, net, design, error)) << error.message;
     ASSERT_EQ(design.instances.inOrder.size(), 1000u);
-    EXPECT_EQ(design.instances.inOrder[123]->name, "i123");
-    EXPECT_EQ(design.instances.find("i999"), design.instances.inOrder[999].get());
+    EXPECT_EQ(design.instances.inOrder[123].name, "i123");
+    EXPECT_EQ(design.instances.find("i999"), &design.instances.inOrder[999]);
     EXPECT_EQ(design.instances.find("i1000"), nullptr);
-    const pkdObject& i17 = *design.instances.inOrder[17];
-    EXPECT_EQ(i17.findPin("D39"), i17.pins[0].get()) << "pins stay in file order";
+    const pkd::Instance& i17 = design.instances.inOrder[17];
+    EXPECT_EQ(i17.findPin("D39"), &i17.pins[0]) << "pins stay in file order";
     EXPECT_EQ(i17.findPin("D40"), nullptr);
-    ASSERT_EQ(design.nets.inOrder[0]->connections.size(), 2u);
-    EXPECT_EQ(design.nets.inOrder[0]->connections[1], i17.pins[0].get());
+    ASSERT_EQ(design.nets.inOrder[0].connections.size(), 2u);
+    EXPECT_EQ(design.nets.inOrder[0].connections[1], &i17.pins[0]);
 
     const struct {
         PackagedFile which;
