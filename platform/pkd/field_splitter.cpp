@@ -1,7 +1,9 @@
 #include "platform/pkd/field_splitter.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace pkd {
 namespace {
@@ -23,6 +25,41 @@ constexpr std::array<ByteClass, 256> kByteClasses = [] {
 }();
 
 ByteClass classOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
+
+// The bytes that a bare word goes on over.
+constexpr std::array<bool, 256> kInBareWord = [] {
+    std::array<bool, 256> inWord{};
+    for (int byte = 0; byte < 256; ++byte) {
+        inWord[byte] =
+            kByteClasses[byte] == ByteClass::Other || kByteClasses[byte] == ByteClass::Backslash;
+    }
+    return inWord;
+}();
+
+// Where the bare word at `at` ends: at the first blank, comment, quote or control byte,
+// or at the end of the line. Eight bytes are tested at a step while eight are left:
+// the high bit of each byte of the mask says whether it ends the word, exactly for the
+// lowest such byte (a borrow only runs upward from a byte that ends the word).
+std::size_t endOfBareWord(std::string_view line, std::size_t at) {
+    static_assert(std::endian::native == std::endian::little, "the lowest byte comes first");
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const auto below = [](std::uint64_t word, std::uint64_t limit) {
+        return (word - kOnes * limit) & ~word & kHighBits;
+    };
+    const auto equal = [&](std::uint64_t word, std::uint64_t byte) {
+        return below(word ^ (kOnes * byte), 1);
+    };
+    for (; at + 8 <= line.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, line.data() + at, 8);
+        const std::uint64_t ends =
+            below(word, 0x21) | equal(word, '"') | equal(word, '#') | equal(word, 0x7f);
+        if (ends != 0) return at + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+    }
+    while (at < line.size() && kInBareWord[static_cast<unsigned char>(line[at])]) ++at;
+    return at;
+}
 
 bool holdsControlByte(std::string_view text) {
     for (const char c : text) {
@@ -104,15 +141,13 @@ bool FieldSplitter::split(std::string_view line, std::string& message) {
                 break;
         }
         const std::size_t start = at;
-        ByteClass stop = ByteClass::Blank;  // what ended the word; the end of the line is a blank
-        for (; at < line.size(); ++at) {
-            stop = classOf(line[at]);
-            if (stop != ByteClass::Other && stop != ByteClass::Backslash) break;
-            stop = ByteClass::Blank;
-        }
+        at = endOfBareWord(line, at);
+        fields_.push_back(line.substr(start, at - start));
+        if (at == line.size()) break;
+        // A blank or a comment ends a word; the next turn takes it.
+        const ByteClass stop = classOf(line[at]);
         if (stop == ByteClass::Quote) return fail(line, "quote inside an unquoted value", message);
         if (stop == ByteClass::Control) return fail(line, "", message);
-        fields_.push_back(line.substr(start, at - start));
     }
     return true;
 }

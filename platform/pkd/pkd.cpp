@@ -41,24 +41,30 @@ struct pkdEnumerator {
     // Hands out the item at an index of the sequence that `items` points to.
     using At = pkdObject* (*)(const void* items, std::size_t index);
 
-    pkdEnumerator(Kind itemKind, At itemAt, const void* sequence, std::size_t itemCount)
-        : kind(itemKind), at(itemAt), items(sequence), count(itemCount) {
-        ++liveHandles;
-    }
-    pkdEnumerator(const pkdEnumerator&) = delete;
-    pkdEnumerator& operator=(const pkdEnumerator&) = delete;
-    ~pkdEnumerator() { --liveHandles; }
-
     // What Next may hand out: a Next of another kind answers null.
     Kind kind;
     // The objects themselves: the view owns them and outlives its enumerators.
     At at;
     const void* items;
     std::size_t count;
-    std::size_t next = 0;
+    std::size_t next;
 };
 
 namespace {
+
+// An import begins and ends an enumeration for every object, hundreds of thousands of
+// them: the enumerator ended last is kept for the next Begin instead of going back to
+// the heap.
+thread_local std::unique_ptr<pkdEnumerator> spareEnumerator;
+
+pkdEnumerator* makeEnumerator(Kind kind, pkdEnumerator::At at, const void* items,
+                              std::size_t count) {
+    pkdEnumerator* enumerator =
+        spareEnumerator != nullptr ? spareEnumerator.release() : new pkdEnumerator;
+    *enumerator = pkdEnumerator{kind, at, items, count, 0};
+    ++liveHandles;
+    return enumerator;
+}
 
 // The library's handles are not const: the objects behind them belong to the view.
 template <class T>
@@ -68,7 +74,7 @@ pkdObject* handle(const T& object) {
 
 template <class T>
 pkdEnumerator* beginOver(Kind kind, const std::deque<T>& objects) {
-    return new pkdEnumerator(
+    return makeEnumerator(
         kind,
         [](const void* items, std::size_t index) {
             return handle((*static_cast<const std::deque<T>*>(items))[index]);
@@ -77,7 +83,7 @@ pkdEnumerator* beginOver(Kind kind, const std::deque<T>& objects) {
 }
 
 pkdEnumerator* beginOver(Kind kind, const pkd::Run<pkd::Pin>& pins) {
-    return new pkdEnumerator(
+    return makeEnumerator(
         kind,
         [](const void* items, std::size_t index) {
             return handle(static_cast<const pkd::Pin*>(items)[index]);
@@ -86,7 +92,7 @@ pkdEnumerator* beginOver(Kind kind, const pkd::Run<pkd::Pin>& pins) {
 }
 
 pkdEnumerator* beginOver(const pkd::Properties& properties) {
-    return new pkdEnumerator(
+    return makeEnumerator(
         Kind::Property,
         [](const void* items, std::size_t index) {
             return handle(*static_cast<const pkd::Property* const*>(items)[index]);
@@ -232,7 +238,15 @@ pkdEnumerator* pkdBeginProperties(const pkdObject* object, int /*selection*/) {
 
 pkdObject* pkdNextProperty(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::Property); }
 
-void pkdEndEnumeration(pkdEnumerator* enumerator) { delete enumerator; }
+void pkdEndEnumeration(pkdEnumerator* enumerator) {
+    if (enumerator == nullptr) return;
+    --liveHandles;
+    if (spareEnumerator == nullptr) {
+        spareEnumerator.reset(enumerator);
+    } else {
+        delete enumerator;
+    }
+}
 
 const char* pkdNetPhysicalName(const pkdObject* net) {
     return net != nullptr && net->kind == Kind::Net

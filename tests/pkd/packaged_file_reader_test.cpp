@@ -238,6 +238,42 @@ TEST(FieldSplitterTest, SplitsBlanksQuotesAndComments) {
     }
 }
 
+// Words are scanned several bytes at a step: whatever a word's length and wherever its
+// end falls within a step, it ends at the same byte as when read one by one.
+TEST(FieldSplitterTest, WordsOfAnyLengthEndAtTheirFirstStopByte) {
+    struct Stop {
+        std::string after;  // what follows the word
+        bool splits;
+        const char* message;
+    };
+    const Stop stops[] = {
+        {" next", true, ""},
+        {"\tnext", true, ""},
+        {"#comment", true, ""},
+        {"", true, ""},
+        {"\"q\"", false, "quote inside an unquoted value"},
+        {std::string(1, '\x01'), false, "control character in line"},
+        {"\x7f", false, "control character in line"},
+    };
+    pkd::FieldSplitter splitter;
+    for (std::size_t length = 1; length <= 19; ++length) {
+        // Bytes that no test of a step may take for a stop: "!", a backslash, high bytes.
+        std::string word;
+        for (std::size_t i = 0; i < length; ++i) word += "a!\\\xc3\xa9~$"[i % 7];
+        for (const Stop& stop : stops) {
+            const std::string line = word + stop.after;
+            std::string message;
+            ASSERT_EQ(splitter.split(line, message), stop.splits) << line;
+            if (!stop.splits) {
+                EXPECT_EQ(message, stop.message) << line;
+                continue;
+            }
+            ASSERT_FALSE(splitter.fields().empty()) << line;
+            EXPECT_EQ(splitter.fields()[0], word) << line;
+        }
+    }
+}
+
 // Objects with many pins and designs with many objects are looked up through indexes;
 // they must find what a walk finds, refuse the same duplicates, and keep file order.
 TEST(PackagedFileReaderTest, LargePartsAndDesignsAreReadAsSmallOnes) {
