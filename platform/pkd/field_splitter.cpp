@@ -120,36 +120,36 @@ bool FieldSplitter::readQuoted(std::string_view line, std::size_t& at, std::stri
 bool FieldSplitter::split(std::string_view line, std::string& message) {
     fields_.clear();
     unescaped_.clear();
-    unescaped_.reserve(line.size());
+    if (unescaped_.capacity() < line.size()) unescaped_.reserve(line.size());
     std::size_t at = 0;
-    while (at < line.size()) {
+    for (;;) {
+        while (at < line.size() && classOf(line[at]) == ByteClass::Blank) ++at;
+        if (at == line.size()) return true;
+        // Tested in the order of how often they start a field.
+        if (kInBareWord[static_cast<unsigned char>(line[at])]) {
+            const std::size_t start = at;
+            at = endOfBareWord(line, at);
+            fields_.push_back(line.substr(start, at - start));
+            if (at == line.size()) return true;
+            // A blank or a comment ends a word; the next turn takes it.
+            const ByteClass stop = classOf(line[at]);
+            if (stop == ByteClass::Quote)
+                return fail(line, "quote inside an unquoted value", message);
+            if (stop == ByteClass::Control) return fail(line, "", message);
+            continue;
+        }
         switch (classOf(line[at])) {
-            case ByteClass::Blank:
-                ++at;
-                continue;
-            case ByteClass::Comment:
-                if (holdsControlByte(line.substr(at))) return fail(line, "", message);
-                return true;
             case ByteClass::Quote:
                 ++at;
                 if (!readQuoted(line, at, message)) return false;
                 continue;
-            case ByteClass::Control:
-                return fail(line, "", message);
-            case ByteClass::Other:
-            case ByteClass::Backslash:
-                break;
+            case ByteClass::Comment:
+                if (holdsControlByte(line.substr(at))) return fail(line, "", message);
+                return true;
+            default:
+                return fail(line, "", message);  // a control byte
         }
-        const std::size_t start = at;
-        at = endOfBareWord(line, at);
-        fields_.push_back(line.substr(start, at - start));
-        if (at == line.size()) break;
-        // A blank or a comment ends a word; the next turn takes it.
-        const ByteClass stop = classOf(line[at]);
-        if (stop == ByteClass::Quote) return fail(line, "quote inside an unquoted value", message);
-        if (stop == ByteClass::Control) return fail(line, "", message);
     }
-    return true;
 }
 
 }  // namespace pkd

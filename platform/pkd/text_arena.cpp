@@ -5,7 +5,9 @@
 namespace pkd {
 
 Text TextArena::store(std::string_view text) {
-    const std::size_t bytes = text.size() + 1;
+    // The size before the text, the zero after it; texts are at most a line long.
+    const auto size = static_cast<std::uint32_t>(text.size());
+    const std::size_t bytes = sizeof size + text.size() + 1;
     char* at = nullptr;
     if (bytes > kBlockBytes / 4) {
         // A long text gets a block of its own, so that the rest of the current block is
@@ -22,6 +24,8 @@ Text TextArena::store(std::string_view text) {
         free_ += bytes;
         left_ -= bytes;
     }
+    std::memcpy(at, &size, sizeof size);
+    at += sizeof size;
     std::memcpy(at, text.data(), text.size());
     at[text.size()] = '\0';
     return Text{at};
