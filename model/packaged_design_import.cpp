@@ -12,8 +12,10 @@
 
 namespace {
 
-// The packaged reader would only say that it could not open a file; this names the
-// first that cannot be read and gives the system's reason.
+// The packaged reader would only say that it could not open a file, or see a directory
+// as an empty file; this names the first that cannot be read and gives the system's
+// reason. Asked only when the import cannot go on: the Import From dialog has made the
+// same check just before, and a source it passed is not tested a second time.
 bool findUnreadableSource(const std::string& directory, ImportReport& report) {
     const FileAccess access = checkPackagedSource(directory);
     if (access.outcome == FileAccess::Outcome::Readable) return false;
@@ -115,10 +117,11 @@ void PropFlowModel::importObjectProperties(const pkdObject* object, std::int32_t
 
 ImportReport PropFlowModel::importPackagedDesign(const std::string& directory) {
     ImportReport report;
-    if (findUnreadableSource(directory, report)) return report;
     pkdView* view = pkdSetupDesignView();
     if (view == nullptr) {
-        report.problem = ImportReport::Problem::NoDesignView;
+        // A source that cannot be read is told before a missing view.
+        if (!findUnreadableSource(directory, report))
+            report.problem = ImportReport::Problem::NoDesignView;
         return report;
     }
     setPackagerDirectives(view);
@@ -129,11 +132,13 @@ ImportReport PropFlowModel::importPackagedDesign(const std::string& directory) {
     if (pkdLoadPackagedFiles(view, joinPath(resolved, kPackagedFiles[0]).c_str(),
                              joinPath(resolved, kPackagedFiles[1]).c_str(),
                              joinPath(resolved, kPackagedFiles[2]).c_str()) != 1) {
-        const pkdError& error = *pkdLastError(view);
-        report.problem = ImportReport::Problem::PackagedDesignBroken;
-        report.file = error.file;
-        report.line = error.line;
-        report.reason = error.message;
+        if (!findUnreadableSource(directory, report)) {
+            const pkdError& error = *pkdLastError(view);
+            report.problem = ImportReport::Problem::PackagedDesignBroken;
+            report.file = error.file;
+            report.line = error.line;
+            report.reason = error.message;
+        }
         pkdDeleteObject(view, 0);
         return report;
     }

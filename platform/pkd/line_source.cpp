@@ -14,9 +14,10 @@ std::string_view withoutCr(std::string_view line) {
 }  // namespace
 
 bool LineSource::refill() {
-    std::streambuf* buffer = in_.rdbuf();
-    if (buffer == nullptr) return false;
-    const std::streamsize got = buffer->sgetn(block_, sizeof block_);
+    // Through the stream, which turns a failed read (of a directory, say) into its bad
+    // state instead of an exception.
+    in_.read(block_, sizeof block_);
+    const std::streamsize got = in_.gcount();
     at_ = 0;
     end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     return end_ > 0;
@@ -24,11 +25,7 @@ bool LineSource::refill() {
 
 LineSource::Result LineSource::next(std::string_view& line) {
     line = {};
-    if (spent_ || !in_.good()) return Result::End;
-    if (at_ == end_ && !refill()) {
-        in_.setstate(std::ios::eofbit);
-        return Result::End;
-    }
+    if (spent_ || (at_ == end_ && !refill())) return Result::End;
     // Past the largest int the number stays there rather than wrap.
     if (lineNumber_ < std::numeric_limits<int>::max()) ++lineNumber_;
     const char* start = block_ + at_;
@@ -37,7 +34,6 @@ LineSource::Result LineSource::next(std::string_view& line) {
     const auto length = static_cast<std::size_t>(found - start);
     if (length > kMaxLineLength) {
         spent_ = true;
-        in_.setstate(std::ios::failbit);
         return Result::TooLong;
     }
     at_ += length + 1;
@@ -54,7 +50,6 @@ LineSource::Result LineSource::nextAcrossBlocks(std::string_view& line) {
             found != nullptr ? static_cast<std::size_t>(found - start) : end_ - at_;
         if (across_.size() + length > kMaxLineLength) {
             spent_ = true;
-            in_.setstate(std::ios::failbit);
             return Result::TooLong;
         }
         across_.append(start, length);
@@ -63,10 +58,7 @@ LineSource::Result LineSource::nextAcrossBlocks(std::string_view& line) {
             ++at_;  // the line break
             break;
         }
-        if (!refill()) {
-            in_.setstate(std::ios::eofbit);
-            break;
-        }
+        if (!refill()) break;
     }
     line = withoutCr(across_);
     return Result::Line;

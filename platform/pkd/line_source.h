@@ -29,7 +29,8 @@ class LineSource {
     int lineNumber() const { return lineNumber_; }
 
   private:
-    // Reads the next block; false at the end of the stream.
+    // Reads the next block; false at the end of the stream or when it cannot be read
+    // (the stream is then bad).
     bool refill();
     // Gathers the line that starts at at_ and runs past the end of the block.
     Result nextAcrossBlocks(std::string_view& line);

@@ -259,6 +259,7 @@ bool readPackagedFile(PackagedFile which, std::istream& in, const std::string& f
                           records.problem());
         }
     }
+    if (in.bad()) return report(error, pkdErrorKind::Io, fileName, 0, "cannot read the file");
     if (!records.sawHeader()) {
         return report(error, pkdErrorKind::Header, fileName, lines.lineNumber(),
                       std::string("missing \"FORMAT ") + formatName(which) + " 1\" record");

@@ -159,12 +159,7 @@ bool loadFile(pkd::PackagedFile which, const char* path, pkd::PackagedDesign& de
         error = pkdError{pkdErrorKind::Io, fileName, 0, "cannot open the file"};
         return false;
     }
-    if (!pkd::readPackagedFile(which, in, fileName, design, error)) return false;
-    if (in.bad()) {
-        error = pkdError{pkdErrorKind::Io, fileName, 0, "cannot read the file"};
-        return false;
-    }
-    return true;
+    return pkd::readPackagedFile(which, in, fileName, design, error);
 }
 
 }  // namespace
