@@ -105,6 +105,9 @@ class PropFlowModel : public kclObject {
     // replaced the one at `path`; otherwise the old file is left as it was. `write`
     // injects the byte sink (tests).
     bool saveFlowFile(std::string path, SafeFileWriter::WriteFunction write = {});
+    // Opens `file` and writes flowFileText() into it, leaving the commit to the caller:
+    // false when either fails.
+    bool writeFlowText(SafeFileWriter& file) const;
     // The extract control file zodID.txt that the table makes: the fixed sections with
     // the reserved names and the transferring entries of each owner list whose names
     // flowFileText() writes too, so that no control byte reaches the file.
@@ -112,6 +115,9 @@ class PropFlowModel : public kclObject {
     // Writes extractFileText() at `path`, safely as saveFlowFile does: true only when the
     // complete file is in place.
     bool writeExtractFile(std::string path, SafeFileWriter::WriteFunction write = {});
+    // Opens `file` and writes extractFileText() into it, leaving the commit to the
+    // caller: false when either fails.
+    bool writeExtractText(SafeFileWriter& file) const;
     // Merges the property lines of the extract control file at `path` into the owner
     // lists: each becomes, or updates, an entry of its section's owner with Drafton,
     // Vantrel and transfer set. The report says ExtractFileUnreadable, with the model
@@ -158,9 +164,6 @@ class PropFlowModel : public kclObject {
     OwnerNameTables reservedNames;
 
   private:
-    // Writes `text` as the whole file at `path` through a SafeFileWriter.
-    static bool writeWholeFile(std::string path, std::string_view text,
-                               SafeFileWriter::WriteFunction write);
     kclList& listForOwner(std::int32_t owner);
     const kclList& listForOwner(std::int32_t owner) const;
     // The name index of the list of `owner` (the Net list's for other codes), rebuilt

@@ -20,7 +20,7 @@ void AddChange::undo(PropertyFlowSetupDialog& dialog) {
             if (previous_.exists && previous_.row <= grid.GetRowCount()) {
                 grid.SetCurrentCell(previous_.row, previous_.col);
             }
-            grid.renumberRows(row);
+            grid.numberRowsAndRedraw();
         }
     }
     // The entry was the last of its list: every later change has been undone.
@@ -34,6 +34,6 @@ void AddChange::redo(PropertyFlowSetupDialog& dialog) {
     dialog.writeRow(*entry_, row);
     if (movesCurrentCell_) {
         grid.SetCurrentCell(row, col_);
-        grid.renumberRows(row);
+        grid.numberRowsAndRedraw();
     }
 }

@@ -29,7 +29,7 @@ void PropertyFlowSetupDialog::OnAddButton() {
     writeRow(*entry, newRow);
     // The new row's Name cell takes the keyboard, so that the user can type its name.
     grid.SetCurrentCell(newRow, PropertyFlowGrid::kNameColumn);
-    grid.renumberRows(newRow);
+    grid.numberRowsAndRedraw();
     grid.SetFocus();
     recordChange(
         std::make_unique<AddChange>(entry, newRow, PropertyFlowGrid::kNameColumn, previous, true));
@@ -48,7 +48,7 @@ void PropertyFlowSetupDialog::OnDeleteButton() {
 
     grid.RemoveRows(row, row);
     grid.SetCurrentCell(row - 1, col);
-    grid.renumberRows(row - 1);
+    grid.numberRowsAndRedraw();
 
     PropFlowEntry* entry = findListedEntry(model, name, owner);
     const std::size_t position = entry == nullptr ? 0 : ownerListPosition(model, *entry);

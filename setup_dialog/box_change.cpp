@@ -30,11 +30,11 @@ void showSide(PropertyFlowGrid& grid, const BoxRows& rows, Indexes indexes, bool
 
 }  // namespace
 
-void BoxRows::add(const RowBoxes& row) {
+void BoxRows::add(RowBoxes row) {
     const BoxCells& before = row.cellsBefore;
     const BoxCells& after = row.cellsAfter;
     rows_.push_back(
-        Row{row.name,
+        Row{std::move(row.name),
             row.entry,
             row.owner,
             row.row,

@@ -22,7 +22,10 @@ void warn(const std::string& text) { AfxMessageBox(text, kWarning); }
 }  // namespace
 
 void PropertyFlowGrid::setTransferEnabled(ROWCOL row, bool enabled) {
-    WriteStyle(CGXRange(row, kTransferColumn), CGXStyle().SetEnabled(enabled).SetValue("0"));
+    // Made once: Select writes one of them for most rows it ticks.
+    static const CGXStyle unticked[] = {CGXStyle().SetEnabled(false).SetValue("0"),
+                                        CGXStyle().SetEnabled(true).SetValue("0")};
+    WriteStyle(CGXRange(row, kTransferColumn), unticked[enabled ? 1 : 0]);
 }
 
 bool PropertyFlowGrid::OnStartEditing(ROWCOL, ROWCOL) { return true; }
@@ -122,7 +125,7 @@ void PropertyFlowGrid::OnCellChanged(ROWCOL row, ROWCOL col) {
     change.cellsAfter = readBoxCells(row);
     static constexpr const char* kBoxNames[] = {"Drafton box", "Vantrel box", "Transfer box"};
     BoxRows rows;
-    rows.add(change);
+    rows.add(std::move(change));
     owner->recordChange(
         std::make_unique<BoxChange>(kBoxNames[col - kDraftonColumn], std::move(rows)));
 }

@@ -8,10 +8,10 @@ CompoundChange::CompoundChange(std::string name, std::vector<std::unique_ptr<Tab
 
 void CompoundChange::undo(PropertyFlowSetupDialog& dialog) {
     for (const auto& part : std::views::reverse(parts_)) part->undo(dialog);
-    dialog.grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
+    dialog.grid.numberRowsAndRedraw();
 }
 
 void CompoundChange::redo(PropertyFlowSetupDialog& dialog) {
     for (const auto& part : parts_) part->redo(dialog);
-    dialog.grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
+    dialog.grid.numberRowsAndRedraw();
 }

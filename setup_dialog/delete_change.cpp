@@ -30,7 +30,7 @@ void DeleteChange::undo(PropertyFlowSetupDialog& dialog) {
     if (row == 0) return;
     dialog.insertRowCells(cells_, row);
     grid.SetCurrentCell(row, col_);
-    grid.renumberRows(row);
+    grid.numberRowsAndRedraw();
 }
 
 void DeleteChange::redo(PropertyFlowSetupDialog& dialog) {
@@ -39,7 +39,7 @@ void DeleteChange::redo(PropertyFlowSetupDialog& dialog) {
     if (row != 0) {
         grid.RemoveRows(row, row);
         grid.SetCurrentCell(row - 1, col_);
-        grid.renumberRows(row - 1);
+        grid.numberRowsAndRedraw();
         row_ = row;
     }
     hadRow_ = row != 0;

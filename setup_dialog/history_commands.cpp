@@ -1,7 +1,6 @@
 // Undo and Redo, and what the history's changes need of the dialog.
 
 #include "model/owner_lists.h"
-#include "setup_dialog/cell_number.h"
 #include "setup_dialog/property_flow_setup_dialog.h"
 
 void PropertyFlowSetupDialog::recordChange(std::unique_ptr<TableChange> change) {
@@ -21,13 +20,16 @@ void PropertyFlowSetupDialog::OnRedoCommand() {
 }
 
 void PropertyFlowSetupDialog::insertRowCells(const RowCells& cells, ROWCOL row) {
-    PropFlowEntry shown;
-    shown.name = cells.name;
-    shown.owner = cellNumber(cells.owner);
-    writeRow(shown, row);
-    grid.WriteStyle(CGXRange(row, PropertyFlowGrid::kOwnerColumn),
-                    CGXStyle().SetValue(cells.owner));
-    grid.writeBoxCells(row, cells.boxes);
+    grid.InsertRows(row, 1);
+    showRowCells(cells, row);
+}
+
+void PropertyFlowSetupDialog::showRowCells(const RowCells& cells, ROWCOL row) {
+    // The texts as they were read, the Owner cell's among them, not as an entry would
+    // show them.
+    fillRow(
+        row, cells.boxes.transferEnabled,
+        {cells.name, cells.owner, cells.boxes.drafton, cells.boxes.vantrel, cells.boxes.transfer});
 }
 
 ROWCOL PropertyFlowSetupDialog::filteredRowOf(const PropFlowEntry& entry) {

@@ -31,8 +31,7 @@ std::vector<kclList*> ownerLists(PropFlowModel& model) {
 
 }  // namespace
 
-ImportChange::Start::Start(PropertyFlowSetupDialog& dialog)
-    : rows_(readRows(dialog.grid)), current_(currentCellOf(dialog.grid)) {
+ImportChange::Start::Start(PropertyFlowSetupDialog& dialog) {
     for (const kclList* list : ownerLists(dialog.model)) {
         listCounts_.push_back(list->count());
         for (kclObject* object : *list) {
@@ -40,6 +39,11 @@ ImportChange::Start::Start(PropertyFlowSetupDialog& dialog)
             flags_.emplace_back(entry, flagsOf(*entry));
         }
     }
+}
+
+void ImportChange::Start::keepRows(const PropertyFlowSetupDialog& dialog) {
+    rows_ = readRows(dialog.grid);
+    current_ = currentCellOf(dialog.grid);
 }
 
 std::unique_ptr<ImportChange> ImportChange::Start::finish(PropertyFlowSetupDialog& dialog) {
@@ -82,11 +86,12 @@ void ImportChange::undo(PropertyFlowSetupDialog& dialog) {
         grid.RemoveRows(PropertyFlowGrid::kFirstDataRow, rowCount);
     }
     ROWCOL row = PropertyFlowGrid::kFirstDataRow;
-    for (const RowCells& cells : rowsBefore_) dialog.insertRowCells(cells, row++);
+    if (!rowsBefore_.empty()) grid.InsertRows(row, static_cast<ROWCOL>(rowsBefore_.size()));
+    for (const RowCells& cells : rowsBefore_) dialog.showRowCells(cells, row++);
     if (currentBefore_.exists && currentBefore_.row <= grid.GetRowCount()) {
         grid.SetCurrentCell(currentBefore_.row, currentBefore_.col);
     }
-    grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
+    grid.numberRowsAndRedraw();
 }
 
 void ImportChange::redo(PropertyFlowSetupDialog& dialog) {

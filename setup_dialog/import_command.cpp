@@ -27,6 +27,7 @@ void PropertyFlowSetupDialog::OnImportButton() {
         const std::string message = importMessage(report);
         if (!message.empty()) AfxMessageBox(message, MB_OK);
         if (!report.imported()) return;
+        change->keepRows(*this);
     }
     OnApplyButton();
     if (change) {

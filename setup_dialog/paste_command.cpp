@@ -146,7 +146,7 @@ class PasteRun {
         if (!updates_.empty()) {
             parts_.push_back(std::make_unique<BoxChange>("paste", std::move(updates_)));
         }
-        if (nextNewRow_ != firstNewRow_) dialog_.grid.renumberRows(firstNewRow_);
+        if (nextNewRow_ != firstNewRow_) dialog_.grid.numberRowsAndRedraw();
         if (parts_.empty()) return false;
         dialog_.recordChange(std::make_unique<CompoundChange>("paste", std::move(parts_)));
         return true;

@@ -18,7 +18,7 @@ PropertyFlowSetupDialog* PropertyFlowGrid::dialog() const {
     return dynamic_cast<PropertyFlowSetupDialog*>(GetParent());
 }
 
-void PropertyFlowGrid::renumberRows(ROWCOL) {
+void PropertyFlowGrid::numberRowsAndRedraw() {
     SetPainting(false);
     // Column 0 follows the row index from the first data row on, so rows inserted,
     // removed or sorted anywhere are numbered without a write per row below them.
@@ -48,7 +48,7 @@ bool PropertyFlowGrid::OnCellClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CP
 bool PropertyFlowGrid::OnCellDoubleClick(ROWCOL row, ROWCOL col, unsigned keyFlags, CPoint point) {
     if (isSortingHeader(row, col)) {
         CGXGridWnd::OnCellDoubleClick(row, col, keyFlags, point);
-        renumberRows(kFirstDataRow);
+        numberRowsAndRedraw();
     }
     return true;
 }

@@ -24,9 +24,9 @@ class PropertyFlowGrid : public CGXGridWnd {
 
     // Shows the row numbers (row - 1) in column 0 of every data row, with painting off,
     // then switches painting on and redraws. Column 0 follows the row index (see
-    // CGXGridWnd::NumberRows), so the rows from `firstRow` on, the first that moved, are
-    // numbered like all others and no number is ever stale.
-    void renumberRows(ROWCOL firstRow);
+    // CGXGridWnd::NumberRows), so rows inserted, removed or moved anywhere are numbered
+    // like all others and no number is ever stale: nothing says where a change began.
+    void numberRowsAndRedraw();
 
     // Enables or disables the Transfer box of `row` and unticks it. The entry is left
     // alone: the caller keeps its `transfer` flag in step with the box.

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "model/project_directory.h"
+#include "model/table_save.h"
 #include "model/transfer_rule.h"
 #include "platform/framework/files/windows_path.h"
-#include "platform/framework/files/write_probe.h"
 #include "platform/framework/message_box.h"
 #include "platform/kcl/kcl_lib.h"
 #include "platform/kcl/kcl_list.h"
 #include "resources/resource_ids.h"
+#include "setup_dialog/cell_number.h"
 
 namespace {
 
@@ -118,9 +119,11 @@ void PropertyFlowSetupDialog::fillGrid() {
     tableLoad = model.loadFlowFile(projectDirectory);
 
     ROWCOL row = PropertyFlowGrid::kFirstDataRow;
+    const std::size_t count = model.transferEntries.count() + model.nonTransferEntries.count();
+    if (count != 0) grid.InsertRows(row, static_cast<ROWCOL>(count));
     for (kclList* list : {&model.transferEntries, &model.nonTransferEntries}) {
         for (kclObject* object : *list) {
-            writeRow(*asEntry(object), row++);
+            showEntry(*asEntry(object), row++);
         }
     }
     if (row == PropertyFlowGrid::kFirstDataRow) {
@@ -130,19 +133,27 @@ void PropertyFlowSetupDialog::fillGrid() {
         model.listEntry(blank);
         writeRow(*blank, row);
     }
-    grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
+    grid.numberRowsAndRedraw();
 }
 
 void PropertyFlowSetupDialog::writeRow(const PropFlowEntry& entry, ROWCOL row) {
     grid.InsertRows(row, 1);
-    const bool bothTools = transferAllowed(entry);
+    showEntry(entry, row);
+}
+
+void PropertyFlowSetupDialog::showEntry(const PropFlowEntry& entry, ROWCOL row) {
     // The values are written whatever the Transfer box's enabled flag.
-    const std::string owner = std::to_string(entry.owner);
-    const std::string drafton = std::to_string(entry.definedInDrafton);
-    const std::string vantrel = std::to_string(entry.definedInVantrel);
-    const std::string transfer = std::to_string(entry.transfer);
-    grid.WriteRow(row, PropertyFlowGrid::kNameColumn, rowFormat(bothTools),
-                  {entry.name, owner, drafton, vantrel, transfer});
+    const CellNumberText owner(entry.owner);
+    const CellNumberText drafton(entry.definedInDrafton);
+    const CellNumberText vantrel(entry.definedInVantrel);
+    const CellNumberText transfer(entry.transfer);
+    fillRow(row, transferAllowed(entry),
+            {entry.name, owner.view(), drafton.view(), vantrel.view(), transfer.view()});
+}
+
+void PropertyFlowSetupDialog::fillRow(ROWCOL row, bool transferEnabled,
+                                      std::initializer_list<std::string_view> cells) {
+    grid.WriteRow(row, PropertyFlowGrid::kNameColumn, rowFormat(transferEnabled), cells);
 }
 
 const GridRowFormat& PropertyFlowSetupDialog::rowFormat(bool transferEnabled) {
@@ -163,12 +174,8 @@ const GridRowFormat& PropertyFlowSetupDialog::rowFormat(bool transferEnabled) {
     return format;
 }
 
-bool PropertyFlowSetupDialog::writeOrAsk(
-    const std::string& path, bool mayReplace,
-    bool (PropFlowModel::*writer)(std::string, SafeFileWriter::WriteFunction)) {
-    if (mayReplace && canWriteFile(path) && (model.*writer)(path, {})) {
-        return true;
-    }
+bool PropertyFlowSetupDialog::writtenOrAsk(bool written, const std::string& path) {
+    if (written) return true;
     const std::string question =
         "Cannot write file:\n    " + ResolveWindowsPath(path) + "\n\nContinue ?";
     return AfxMessageBox(question, MB_YESNO) == IDYES;
@@ -176,16 +183,15 @@ bool PropertyFlowSetupDialog::writeOrAsk(
 
 void PropertyFlowSetupDialog::OnOkButton() {
     const std::string extractPath = extractFilePathOf(workDirectory);
-    if (!writeOrAsk(extractPath, true, &PropFlowModel::writeExtractFile)) {
-        return;
-    }
     // A table that was there but could not be read holds what the user had: the model
     // does not, so it must not take its place.
     const bool tableMayBeReplaced = tableLoad.outcome != FlowFileLoad::Outcome::Unreadable;
     const std::string flowPath = flowFilePathOf(projectDirectory);
-    if (!writeOrAsk(flowPath, tableMayBeReplaced, &PropFlowModel::saveFlowFile)) {
-        return;
-    }
+    TableSave save(model, extractPath, tableMayBeReplaced ? flowPath : std::string());
+    save.make();
+    // A table made but not put in place is discarded with the save.
+    if (!writtenOrAsk(save.putExtractInPlace(), extractPath)) return;
+    if (!writtenOrAsk(save.putFlowInPlace(), flowPath)) return;
     EndDialog(kOkResult);
 }
 

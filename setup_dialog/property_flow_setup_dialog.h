@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "import/import_source.h"
 #include "model/entry_filter.h"
@@ -37,6 +39,9 @@ class PropertyFlowSetupDialog : public CDialog {
     // Inserts one row at `row` (2 to the row count + 1) and fills columns 1 to 5 from
     // `entry`. Leaves column 0 and the model alone: the caller renumbers when done.
     void writeRow(const PropFlowEntry& entry, ROWCOL row);
+    // Fills columns 1 to 5 of the empty row `row` from `entry`: for callers that insert
+    // many rows at once.
+    void showEntry(const PropFlowEntry& entry, ROWCOL row);
 
     // Apply: takes the Name, Owner and Transfer filters from their fields as the applied
     // filter, then shows the rows through it (showAppliedRows). The model is not changed.
@@ -64,6 +69,8 @@ class PropertyFlowSetupDialog : public CDialog {
     // Inserts a row at `row` showing `cells` (the inverse of reading them); the caller
     // renumbers.
     void insertRowCells(const RowCells& cells, ROWCOL row);
+    // Fills columns 1 to 5 of the empty row `row` with `cells`.
+    void showRowCells(const RowCells& cells, ROWCOL row);
     // The boxes of `row` and the flags of its entry, as the "before" of a box change.
     RowBoxes rowBoxesOf(ROWCOL row) const;
     // Keeps a change that the user has just made, for Undo.
@@ -128,15 +135,16 @@ class PropertyFlowSetupDialog : public CDialog {
     // Writes the check-box value `value` into every check-box cell of the selection,
     // with `userAttribute` set to it, and lets the grid handle each as a toggled box.
     void setSelectedBoxes(const char* value, unsigned userAttribute);
-    // Writes the file at `path` with `writer` when it may be replaced and the probe finds
-    // it writable. Otherwise, or when the write fails (the old file then stays as it
-    // was), asks whether to go on without it, naming the resolved path; answers false
-    // when the user chose to stay.
-    bool writeOrAsk(const std::string& path, bool mayReplace,
-                    bool (PropFlowModel::*writer)(std::string, SafeFileWriter::WriteFunction));
+    // Answers true when `written` (the file at `path` is in place). Otherwise (the old
+    // file then stays as it was) asks whether to go on without it, naming the resolved
+    // path, and answers false when the user chose to stay.
+    static bool writtenOrAsk(bool written, const std::string& path);
     // The formats of columns 1 to 5 of a row, with the Transfer box enabled or not; made
     // once per dialog, so that a row costs the copies of its values only.
     const GridRowFormat& rowFormat(bool transferEnabled);
+    // Gives columns 1 to 5 of `row` the texts in `cells`, with the Transfer box enabled
+    // or not: one write of the whole row.
+    void fillRow(ROWCOL row, bool transferEnabled, std::initializer_list<std::string_view> cells);
 
     GridRowFormat rowFormats_[2];  // Transfer disabled, enabled
 };

@@ -1,6 +1,7 @@
 // The Filter group's Apply: the grid's rows rebuilt from the model through the filters.
 
 #include <string>
+#include <vector>
 
 #include "model/entry_filter.h"
 #include "resources/resource_ids.h"
@@ -24,19 +25,23 @@ void PropertyFlowSetupDialog::OnApplyButton() {
 }
 
 void PropertyFlowSetupDialog::showAppliedRows() {
-    // The rows are rebuilt with painting off; renumberRows switches it on and has the grid
+    // The rows are rebuilt with painting off; numberRowsAndRedraw switches it on and has the grid
     // redraw once.
     grid.SetPainting(false);
     const ROWCOL rowCount = grid.GetRowCount();
     if (rowCount >= PropertyFlowGrid::kFirstDataRow) {
         grid.RemoveRows(PropertyFlowGrid::kFirstDataRow, rowCount);
     }
-    ROWCOL next = PropertyFlowGrid::kFirstDataRow;
+    // The rows are inserted at once, then filled.
+    std::vector<const PropFlowEntry*> shown;
     forEachAppliedEntry([&](const PropFlowEntry& entry) {
-        writeRow(entry, next++);
+        shown.push_back(&entry);
         return true;
     });
-    grid.renumberRows(PropertyFlowGrid::kFirstDataRow);
+    ROWCOL next = PropertyFlowGrid::kFirstDataRow;
+    if (!shown.empty()) grid.InsertRows(next, static_cast<ROWCOL>(shown.size()));
+    for (const PropFlowEntry* entry : shown) showEntry(*entry, next++);
+    grid.numberRowsAndRedraw();
 }
 
 void PropertyFlowSetupDialog::forEachAppliedEntry(

@@ -42,6 +42,7 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
     // selected rows come ascending, each once: a row is read as it comes and kept once
     // its boxes are written, unless its boxes and flags came out as they were.
     BoxRows changed;
+    changed.reserve(rows.size());
     RowBoxes state;
     for (ROWCOL row : rows) {
         if (row < PropertyFlowGrid::kFirstDataRow) continue;
@@ -65,7 +66,7 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
         state.cellsAfter = grid.readBoxCells(row);
         if (state.entry != nullptr) state.flagsAfter = flagsOf(*state.entry);
         if (state.cellsAfter != state.cellsBefore || state.flagsAfter != state.flagsBefore) {
-            changed.add(state);
+            changed.add(std::move(state));
         }
     }
     grid.SetPainting(painting);

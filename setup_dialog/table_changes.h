@@ -73,7 +73,10 @@ struct RowBoxes {
 // practice), so a row costs its name and a few numbers.
 class BoxRows {
   public:
-    void add(const RowBoxes& row);
+    // Takes the row's name over.
+    void add(RowBoxes row);
+    // Room for `count` rows in all, for a change that knows how many it may add.
+    void reserve(std::size_t count) { rows_.reserve(count); }
     bool empty() const { return rows_.empty(); }
     std::size_t size() const { return rows_.size(); }
     // Row `index` as added.
@@ -171,7 +174,11 @@ class ImportChange : public TableChange {
     // change, or null when the import changed nothing.
     class Start {
       public:
+        // Takes the model's lists and flags.
         explicit Start(PropertyFlowSetupDialog& dialog);
+        // Takes the rows and the current cell, which an import leaves as they are until
+        // the rows are applied again: only an import that merged a source pays for them.
+        void keepRows(const PropertyFlowSetupDialog& dialog);
         std::unique_ptr<ImportChange> finish(PropertyFlowSetupDialog& dialog);
 
       private:
@@ -192,7 +199,6 @@ class ImportChange : public TableChange {
         EntryFlags after;
     };
     ImportChange() = default;
-    void keepRows(PropertyFlowSetupDialog& dialog);
 
     std::vector<PropFlowEntry*> added_;
     std::vector<FlagChange> changed_;

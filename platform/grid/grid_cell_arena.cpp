@@ -6,13 +6,13 @@ std::uint32_t GridCellArena::AllocateRun(std::uint32_t size) {
     const std::uint32_t first = extent_;
     extent_ += size;
     while (blocks_.size() << kBlockBits < extent_) {
-        blocks_.push_back(std::make_unique<GridCell[]>(kBlockCells));
+        // Uninitialised: the run below is the first to write the cells.
+        blocks_.push_back(std::make_unique_for_overwrite<GridCell[]>(kBlockCells));
     }
-    // A reused block still holds the cells of its earlier runs.
     for (std::uint32_t index = first; index < extent_; ++index) {
         GridCell& cell = (*this)[index];
-        cell.value.clear();
         cell.format = 0;
+        cell.size = 0;
     }
     return first;
 }

@@ -3,13 +3,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
-// One cell of the grid's table: its value and the number of its shared format.
+// One cell of the grid's table, 16 bytes: the number of its shared format and its value.
+// A value of up to kInlineBytes bytes is kept in the cell itself (most values of a table
+// are a digit, a code or a short word); a longer one in the cell store's GridTextArena,
+// at `text`. The arena hands cells out uninitialised and sets them empty.
 struct GridCell {
-    std::string value;
-    std::uint32_t format = 0;
+    static constexpr std::uint32_t kInlineBytes = 8;
+
+    std::uint32_t format;
+    std::uint32_t size;  // of the value
+    union {
+        char bytes[kInlineBytes];  // size <= kInlineBytes
+        std::uint64_t text;        // otherwise: its position in the text arena
+    };
+
+    bool IsInline() const { return size <= kInlineBytes; }
 };
 
 // The cells of a grid's rows, handed out in runs from fixed blocks. A run never moves

@@ -5,8 +5,6 @@
 
 namespace {
 
-const std::string kEmptyValue;
-
 bool IsSingleCell(const CGXRange& range) {
     return range.top == range.bottom && range.left == range.right;
 }
@@ -23,9 +21,12 @@ void GridCellStore::Clear() {
     rows_.assign(1, Row{});
     cells_.Clear();
     liveCells_ = 0;
+    texts_.Clear();
+    liveTextBytes_ = 0;
     colCount_ = 0;
     widths_.assign(1, kDefaultWidth);
     covers_.clear();
+    BoundCovers();
     numberedFrom_ = 0;
 }
 
@@ -45,7 +46,7 @@ bool GridCellStore::SetColCount(ROWCOL n) {
         for (Row& row : rows_) {
             if (row.firstCol + row.size <= n + 1) continue;
             const std::uint32_t kept = row.firstCol > n ? 0 : n + 1 - row.firstCol;
-            for (std::uint32_t i = kept; i < row.size; ++i) cells_[row.first + i] = Cell{};
+            for (std::uint32_t i = kept; i < row.size; ++i) DropValue(cells_[row.first + i]);
             liveCells_ -= row.size - kept;
             row.size = static_cast<std::uint16_t>(kept);
         }
@@ -54,6 +55,7 @@ bool GridCellStore::SetColCount(ROWCOL n) {
             cover.right = std::min(cover.right, n);
             return IsSingleCell(cover);
         });
+        BoundCovers();
     }
     colCount_ = n;
     widths_.resize(static_cast<std::size_t>(n) + 1, kDefaultWidth);
@@ -66,6 +68,7 @@ bool GridCellStore::InsertRows(ROWCOL row, ROWCOL count) {
     }
     rows_.insert(rows_.begin() + row, count, Row{});
     for (CGXRange& cover : covers_) ShiftForInsertedRows(cover, row, count);
+    BoundCovers();
     return true;
 }
 
@@ -77,6 +80,7 @@ bool GridCellStore::RemoveRows(ROWCOL first, ROWCOL last) {
     std::erase_if(covers_, [&](CGXRange& cover) {
         return !ShiftForRemovedRows(cover, first, last) || IsSingleCell(cover);
     });
+    BoundCovers();
     return true;
 }
 
@@ -94,10 +98,20 @@ bool GridCellStore::Cover(const CGXRange& given) {
         if (cover.Intersects(range)) return false;
     }
     covers_.push_back(range);
+    BoundCovers();
     return true;
 }
 
+void GridCellStore::BoundCovers() {
+    coveredRows_ = {std::numeric_limits<ROWCOL>::max(), 0};
+    for (const CGXRange& cover : covers_) {
+        coveredRows_.first = std::min(coveredRows_.first, cover.top);
+        coveredRows_.second = std::max(coveredRows_.second, cover.bottom);
+    }
+}
+
 const CGXRange* GridCellStore::CoverOf(ROWCOL row, ROWCOL col) const {
+    if (!IsCovered(row)) return nullptr;
     for (const CGXRange& cover : covers_) {
         if (cover.Contains(row, col)) return &cover;
     }
@@ -105,6 +119,7 @@ const CGXRange* GridCellStore::CoverOf(ROWCOL row, ROWCOL col) const {
 }
 
 void GridCellStore::Anchor(ROWCOL& row, ROWCOL& col) const {
+    if (!IsCovered(row)) return;
     if (const CGXRange* cover = CoverOf(row, col)) {
         row = cover->top;
         col = cover->left;
@@ -131,38 +146,81 @@ GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
         const std::uint32_t first = cells_.AllocateRun(size);
         liveCells_ += size;
         for (std::uint32_t i = 0; i < cells.size; ++i) {
-            cells_[first + (cells.firstCol - firstCol) + i] = std::move(cells_[cells.first + i]);
+            cells_[first + (cells.firstCol - firstCol) + i] = cells_[cells.first + i];
         }
-        Abandon(cells);
+        // The values moved with the cells: only the old run is left behind.
+        liveCells_ -= cells.size;
         cells = Row{first, static_cast<std::uint16_t>(firstCol), static_cast<std::uint16_t>(size)};
     }
     return cells_[cells.first + (col - cells.firstCol)];
 }
 
+void GridCellStore::SetValue(Cell& cell, std::string_view value) {
+    DropValue(cell);
+    cell.size = static_cast<std::uint32_t>(value.size());
+    if (cell.IsInline()) {
+        std::copy(value.begin(), value.end(), cell.bytes);
+        return;
+    }
+    cell.text = texts_.Store(value);
+    liveTextBytes_ += value.size();
+    CompactTextsIfWasteful();
+}
+
 void GridCellStore::CompactIfWasteful() {
     const std::size_t extent = cells_.Extent();
-    if (extent < 2 * GridCellArena::kBlockCells || liveCells_ * 2 > extent) return;
-    // The cells in use move aside and back to the front of the same blocks.
-    std::vector<Cell> kept;
-    kept.reserve(liveCells_);
-    for (const Row& row : rows_) {
-        for (std::uint32_t i = 0; i < row.size; ++i)
-            kept.push_back(std::move(cells_[row.first + i]));
+    if (extent >= 2 * GridCellArena::kBlockCells && liveCells_ * 2 <= extent) {
+        // The cells in use move aside and back to the front of the same blocks.
+        std::vector<Cell> kept;
+        kept.reserve(liveCells_);
+        liveTextBytes_ = 0;
+        for (const Row& row : rows_) {
+            for (std::uint32_t i = 0; i < row.size; ++i) {
+                const Cell& cell = cells_[row.first + i];
+                kept.push_back(cell);
+                if (!cell.IsInline()) liveTextBytes_ += cell.size;
+            }
+        }
+        cells_.Reset();
+        std::size_t next = 0;
+        for (Row& row : rows_) {
+            if (row.size == 0) continue;
+            row.first = cells_.AllocateRun(row.size);
+            for (std::uint32_t i = 0; i < row.size; ++i) cells_[row.first + i] = kept[next++];
+        }
     }
-    cells_.Reset();
+    CompactTextsIfWasteful();
+}
+
+void GridCellStore::CompactTextsIfWasteful() {
+    const std::size_t used = texts_.Used();
+    if (used < GridTextArena::kBlockBytes || liveTextBytes_ * 2 > used) return;
+    // The texts in use move aside, in the order of the rows, and back to the front of
+    // the same blocks.
+    std::string kept;
+    kept.reserve(liveTextBytes_);
+    for (const Row& row : rows_) {
+        for (std::uint32_t i = 0; i < row.size; ++i) {
+            const Cell& cell = cells_[row.first + i];
+            if (!cell.IsInline()) kept += ValueOf(cell);
+        }
+    }
+    texts_.Reset();
     std::size_t next = 0;
-    for (Row& row : rows_) {
-        if (row.size == 0) continue;
-        row.first = cells_.AllocateRun(row.size);
-        for (std::uint32_t i = 0; i < row.size; ++i)
-            cells_[row.first + i] = std::move(kept[next++]);
+    for (const Row& row : rows_) {
+        for (std::uint32_t i = 0; i < row.size; ++i) {
+            Cell& cell = cells_[row.first + i];
+            if (cell.IsInline()) continue;
+            cell.text = texts_.Store(std::string_view(kept).substr(next, cell.size));
+            next += cell.size;
+        }
     }
 }
 
 std::string GridCellStore::Value(ROWCOL row, ROWCOL col) const {
     if (IsNumbered(row, col)) return std::to_string(row - numberedFrom_ + 1);
     const Cell* cell = Find(row, col);
-    return cell ? cell->value : kEmptyValue;
+    return cell ? std::string(ValueOf(*cell)) : std::string();
 }
 
 const CGXStyle& GridCellStore::Format(ROWCOL row, ROWCOL col) const {
@@ -177,7 +235,7 @@ CGXStyle GridCellStore::Style(ROWCOL row, ROWCOL col) const {
     const Cell* cell = Find(row, col);
     if (!cell) return CGXStyle{}.SetValue(std::string());
     CGXStyle style = formats_[cell->format];
-    style.SetValue(cell->value);
+    style.SetValue(std::string(ValueOf(*cell)));
     return style;
 }
 
@@ -188,7 +246,7 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
     if (!formatGiven) {
         for (ROWCOL row = range.top; row <= range.bottom; ++row) {
             for (ROWCOL col = range.left; col <= range.right; ++col) {
-                if (style.HasValue()) Materialize(row, col).value = style.GetValue();
+                if (style.HasValue()) SetValue(Materialize(row, col), style.GetValue());
             }
         }
         return;
@@ -198,7 +256,7 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
     for (ROWCOL row = range.top; row <= range.bottom; ++row) {
         for (ROWCOL col = range.left; col <= range.right; ++col) {
             Cell& cell = Materialize(row, col);
-            if (style.HasValue()) cell.value = style.GetValue();
+            if (style.HasValue()) SetValue(cell, style.GetValue());
             auto known = std::find_if(composed.begin(), composed.end(),
                                       [&](const auto& pair) { return pair.first == cell.format; });
             if (known == composed.end()) {
@@ -216,32 +274,50 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
 std::vector<std::pair<std::uint32_t, std::uint32_t>>& GridCellStore::ComposedFor(
     const CGXStyle& style) {
     constexpr std::size_t kRecentFormats = 8;
-    for (ComposedFormats& recent : recentFormats_) {
-        if (recent.given.SameFormat(style)) return recent.results;
+    // The most recently written first: the styles written in turn over many cells are
+    // found after a comparison or two.
+    const auto found =
+        std::find_if(recentFormats_.begin(), recentFormats_.end(),
+                     [&](const ComposedFormats& recent) { return recent.given.SameFormat(style); });
+    if (found != recentFormats_.end()) {
+        std::rotate(recentFormats_.begin(), found, found + 1);
+        return recentFormats_.front().results;
     }
-    if (recentFormats_.size() < kRecentFormats) {
-        recentFormats_.push_back({style.WithoutValue(), {}});
-        return recentFormats_.back().results;
-    }
-    ComposedFormats& replaced = recentFormats_[nextRecentSlot_];
-    nextRecentSlot_ = (nextRecentSlot_ + 1) % kRecentFormats;
-    replaced = {style.WithoutValue(), {}};
-    return replaced.results;
+    if (recentFormats_.size() < kRecentFormats) recentFormats_.emplace_back();
+    recentFormats_.back() = {style.WithoutValue(), {}};
+    std::rotate(recentFormats_.begin(), recentFormats_.end() - 1, recentFormats_.end());
+    return recentFormats_.front().results;
 }
 
-void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string value) {
+void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string_view value) {
     if (!Contains(row, col)) return;
-    Materialize(row, col).value = std::move(value);
+    SetValue(Materialize(row, col), value);
 }
 
 void GridCellStore::WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std::uint32_t>& formats,
                              std::initializer_list<std::string_view> values) {
-    if (row > RowCount()) return;
-    const std::size_t count = std::min(formats.size(), values.size());
-    for (std::size_t i = 0; i < count && firstCol + i <= colCount_; ++i) {
-        Cell& cell = Materialize(row, static_cast<ROWCOL>(firstCol + i));
+    if (row > RowCount() || firstCol > colCount_) return;
+    const std::size_t count =
+        std::min({formats.size(), values.size(), std::size_t{colCount_ - firstCol} + 1});
+    if (count == 0) return;
+    if (IsCovered(row)) {
+        // Each cell reaches the anchor of its cover.
+        for (std::size_t i = 0; i < count; ++i) {
+            Cell& cell = Materialize(row, static_cast<ROWCOL>(firstCol + i));
+            cell.format = formats[i];
+            SetValue(cell, values.begin()[i]);
+        }
+        return;
+    }
+    // Once its first and last cell are, the row's run holds every cell written; an empty
+    // row gets a run up to the last column at its first cell.
+    Materialize(row, firstCol);
+    Materialize(row, static_cast<ROWCOL>(firstCol + count - 1));
+    const Row& run = rows_[row];
+    for (std::size_t i = 0; i < count; ++i) {
+        Cell& cell = cells_[static_cast<std::uint32_t>(run.first + (firstCol - run.firstCol) + i)];
         cell.format = formats[i];
-        cell.value.assign(values.begin()[i]);
+        SetValue(cell, values.begin()[i]);
     }
 }
 

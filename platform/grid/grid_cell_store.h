@@ -3,15 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/grid/grid_cell_arena.h"
 #include "platform/grid/grid_peer.h"
 #include "platform/grid/grid_range.h"
 #include "platform/grid/grid_style.h"
+#include "platform/grid/grid_text_arena.h"
 
 // The formats of a run of cells, made once by CGXGridWnd::MakeRowFormat and written to
 // many rows; only the grid that made it may use it.
@@ -30,7 +33,8 @@ struct GridRowFormat {
 // Each cell keeps its value and the number of a shared format (the style without its
 // value); equal formats are stored once, so a table of many rows with the same few
 // styles costs little more than its values. Formats are never dropped while the store
-// lives.
+// lives. Values longer than a cell holds go to a text arena, which is rewritten with
+// the texts in use once they are fewer than half of what it holds.
 class GridCellStore {
   public:
     GridCellStore();
@@ -72,7 +76,7 @@ class GridCellStore {
     CGXStyle Style(ROWCOL row, ROWCOL col) const;
     // Sets the attributes that `given` gives on every cell of the range (normalised).
     void Write(const CGXRange& range, const CGXStyle& given);
-    void WriteValue(ROWCOL row, ROWCOL col, std::string value);
+    void WriteValue(ROWCOL row, ROWCOL col, std::string_view value);
 
     // The number of a shared format (a style without a value), for WriteRow.
     std::uint32_t InternFormat(const CGXStyle& format);
@@ -112,10 +116,24 @@ class GridCellStore {
     void Anchor(ROWCOL& row, ROWCOL& col) const;
     const Cell* Find(ROWCOL row, ROWCOL col) const;
     Cell& Materialize(ROWCOL row, ROWCOL col);
-    // Counts the cells of `row` as left behind.
+    std::string_view ValueOf(const Cell& cell) const {
+        return cell.IsInline() ? std::string_view(cell.bytes, cell.size)
+                               : texts_.At(cell.text, cell.size);
+    }
+    // Gives a cell in use `value`, in place of the one it had.
+    void SetValue(Cell& cell, std::string_view value);
+    // Counts the value of a cell in use as no longer used.
+    void DropValue(const Cell& cell) {
+        if (!cell.IsInline()) liveTextBytes_ -= cell.size;
+    }
+    // Counts the cells of `row` as left behind; their values are counted out when the
+    // cells are compacted, so that removing rows reads none of their cells.
     void Abandon(const Row& row) { liveCells_ -= row.size; }
-    // Rewrites cells_ with the cells of the rows in use only, once enough were left.
+    // Rewrites cells_ with the cells of the rows in use only, once enough were left, and
+    // then texts_ likewise.
     void CompactIfWasteful();
+    // Rewrites texts_ with the values of the cells in use only, once enough were left.
+    void CompactTextsIfWasteful();
     bool IsNumbered(ROWCOL row, ROWCOL col) const {
         return numberedFrom_ != 0 && col == 0 && row >= numberedFrom_ && row <= RowCount();
     }
@@ -123,9 +141,21 @@ class GridCellStore {
     std::vector<Row> rows_;
     GridCellArena cells_;
     std::size_t liveCells_ = 0;  // cells of cells_ that rows refer to
+    GridTextArena texts_;
+    // Bytes of texts_ that cells in use refer to, and those of rows removed since the
+    // cells were last compacted.
+    std::size_t liveTextBytes_ = 0;
     ROWCOL colCount_ = 0;
     std::vector<int> widths_;
     std::vector<CGXRange> covers_;
+    // The first and last row that a cover holds (first > last without covers): most
+    // reads and writes are of rows that no cover reaches, and need not look at them.
+    std::pair<ROWCOL, ROWCOL> coveredRows_;
+    void BoundCovers();
+    // Whether a cover may hold cells of `row`.
+    bool IsCovered(ROWCOL row) const {
+        return row >= coveredRows_.first && row <= coveredRows_.second;
+    }
     std::vector<CGXStyle> formats_;
     std::unordered_multimap<std::size_t, std::uint32_t> formatIndex_;
     // What writes of a format made of each cell format they met, for the last few
@@ -137,8 +167,7 @@ class GridCellStore {
     };
     // The composed formats of `style`'s format, made room for when it is new.
     std::vector<std::pair<std::uint32_t, std::uint32_t>>& ComposedFor(const CGXStyle& style);
-    std::vector<ComposedFormats> recentFormats_;
-    std::size_t nextRecentSlot_ = 0;
-    ROWCOL numberedFrom_ = 0;  // 0: column 0 holds what was written
+    std::vector<ComposedFormats> recentFormats_;  // the most recently written first
+    ROWCOL numberedFrom_ = 0;                     // 0: column 0 holds what was written
     std::uint32_t numberFormat_ = 0;
 };

@@ -239,4 +239,36 @@ TEST(GridCellStoreTest, RowsKeepTheirCellsWhileRemovedRowsAreReclaimed) {
     EXPECT_EQ(store.Value(1, 0), "");
 }
 
+// Values short enough to stay in their cell and longer ones kept beside the cells read
+// back as written through overwrites (which leave unused text behind until it is
+// reclaimed), removals and a sort.
+TEST(GridCellStoreTest, ValuesOfEveryLengthSurviveOverwritesRemovalsAndSorts) {
+    constexpr ROWCOL kRows = 30000;
+    // 0 to 20 bytes, so both sides of the longest value a cell holds itself are met.
+    const auto valueOf = [](ROWCOL row, int round) {
+        return std::string(row % 13, static_cast<char>('a' + round)) + std::to_string(row);
+    };
+    GridCellStore store;
+    store.SetColCount(2);
+    store.SetRowCount(kRows);
+    for (int round = 0; round < 4; ++round) {
+        for (ROWCOL row = 1; row <= kRows; ++row) store.WriteValue(row, 1, valueOf(row, round));
+    }
+    const std::string huge(GridTextArena::kBlockBytes + 7, 'h');  // more than a text block
+    store.WriteValue(7, 2, huge);
+    store.WriteValue(8, 2, huge);
+    store.WriteValue(8, 2, "");
+    for (ROWCOL row = 1; row <= kRows; ++row) ASSERT_EQ(store.Value(row, 1), valueOf(row, 3));
+    EXPECT_EQ(store.Value(7, 2), huge);
+    EXPECT_EQ(store.Value(8, 2), "");
+
+    store.RemoveRows(8, kRows);
+    ASSERT_EQ(store.RowCount(), 7u);
+    EXPECT_EQ(store.Value(7, 2), huge);
+    // Reversed: row i receives the row that was at 8 - i.
+    store.ReorderRows(1, {6, 5, 4, 3, 2, 1, 0});
+    for (ROWCOL row = 1; row <= 7; ++row) EXPECT_EQ(store.Value(row, 1), valueOf(8 - row, 3));
+    EXPECT_EQ(store.Value(1, 2), huge);
+}
+
 }  // namespace

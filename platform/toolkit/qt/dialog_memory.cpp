@@ -13,23 +13,12 @@ constexpr const char* kSettingsName = "dialogs";
 constexpr int kMinimumWidth = 4;
 constexpr int kMaximumWidth = 4000;
 
-}  // namespace
+QString groupOf(unsigned templateId) { return QStringLiteral("dialog%1").arg(templateId); }
 
-DialogMemory::DialogMemory(unsigned templateId)
-    : group_(QStringLiteral("dialog%1").arg(templateId)) {}
-
-QSize DialogMemory::size() const {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganization, kSettingsName);
-    return settings.value(group_ + QStringLiteral("/size")).toSize();
-}
-
-std::vector<int> DialogMemory::columnWidths() const {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganization, kSettingsName);
+// The widths of a saved list; none when any of them is not a width a user could give.
+std::vector<int> widthsOf(const QString& saved) {
     std::vector<int> widths;
-    const QStringList saved = settings.value(group_ + QStringLiteral("/columnWidths"))
-                                  .toString()
-                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& text : saved) {
+    for (const QString& text : saved.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int width = text.toInt(&ok);
         if (!ok || width < kMinimumWidth || width > kMaximumWidth) return {};
@@ -38,10 +27,21 @@ std::vector<int> DialogMemory::columnWidths() const {
     return widths;
 }
 
-void DialogMemory::save(QSize size, const std::vector<int>& columnWidths) const {
+}  // namespace
+
+DialogMemory::DialogMemory(unsigned templateId) {
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganization,
+                             kSettingsName);
+    const QString group = groupOf(templateId);
+    size_ = settings.value(group + QStringLiteral("/size")).toSize();
+    columnWidths_ = widthsOf(settings.value(group + QStringLiteral("/columnWidths")).toString());
+}
+
+void DialogMemory::save(unsigned templateId, QSize size, const std::vector<int>& columnWidths) {
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, kOrganization, kSettingsName);
     QStringList widths;
     for (const int width : columnWidths) widths.append(QString::number(width));
-    settings.setValue(group_ + QStringLiteral("/size"), size);
-    settings.setValue(group_ + QStringLiteral("/columnWidths"), widths.join(QLatin1Char(' ')));
+    const QString group = groupOf(templateId);
+    settings.setValue(group + QStringLiteral("/size"), size);
+    settings.setValue(group + QStringLiteral("/columnWidths"), widths.join(QLatin1Char(' ')));
 }

@@ -10,14 +10,17 @@
 // project: these are the user's, whichever project the dialog is opened on.
 class DialogMemory {
   public:
+    // What is saved for the dialog of `templateId`, read from the settings at once.
     explicit DialogMemory(unsigned templateId);
 
     // The size saved for the dialog; an invalid size when there is none.
-    QSize size() const;
+    QSize size() const { return size_; }
     // The widths of the grid's columns 1, 2, ... as saved; empty when there are none.
-    std::vector<int> columnWidths() const;
-    void save(QSize size, const std::vector<int>& columnWidths) const;
+    const std::vector<int>& columnWidths() const { return columnWidths_; }
+    // Saves the layout of the dialog of `templateId`, without reading what was saved.
+    static void save(unsigned templateId, QSize size, const std::vector<int>& columnWidths);
 
   private:
-    QString group_;
+    QSize size_;
+    std::vector<int> columnWidths_;
 };

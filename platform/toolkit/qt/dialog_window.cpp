@@ -31,7 +31,7 @@ void DialogWindow::restoreLayout() {
     const DialogMemory memory(dialog_.GetTemplateId());
     // The grid hears the widths as the user's, before its view is made with them.
     if (CGXGridWnd* grid = layout_.grid()) {
-        const std::vector<int> widths = memory.columnWidths();
+        const std::vector<int>& widths = memory.columnWidths();
         for (size_t i = 0; i < widths.size() && i < grid->GetColCount(); ++i) {
             grid->userSetColWidth(static_cast<ROWCOL>(i + 1), widths[i]);
         }
@@ -47,7 +47,7 @@ void DialogWindow::saveLayout() const {
             widths.push_back(grid->GetColWidth(col));
         }
     }
-    DialogMemory(dialog_.GetTemplateId()).save(size(), widths);
+    DialogMemory::save(dialog_.GetTemplateId(), size(), widths);
 }
 
 QRect DialogWindow::placedRect(const CWnd& child) const {

@@ -39,6 +39,11 @@ GridView::GridView(CGXGridWnd& grid, QWidget* parent)
     delegate_->afterAction = [this] { userActionDone(); };
     setHorizontalHeader(columnHeader_);
     setVerticalHeader(rowHeader_);
+    // Sized before the model comes: sized after, every row of a large table would be
+    // resized one by one, each telling the view.
+    rowHeader_->setDefaultSectionSize(kGridRowHeightPixels);
+    rowHeader_->setMinimumSectionSize(4);
+    columnHeader_->setMinimumSectionSize(4);
     setItemDelegate(delegate_);
     setModel(model_.get());
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -52,9 +57,6 @@ GridView::GridView(CGXGridWnd& grid, QWidget* parent)
     connect(columnHeader_, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (!applyingWidths_) grid_.userSetColWidth(model_->gridCol(section), size);
     });
-    rowHeader_->setDefaultSectionSize(kGridRowHeightPixels);
-    rowHeader_->setMinimumSectionSize(4);
-    columnHeader_->setMinimumSectionSize(4);
     applyColumnWidths();
     showScrollBars();
     showCurrentCell();

@@ -30,6 +30,9 @@ int TwoLevelHeaderView::levelCount() const {
 int TwoLevelHeaderView::levelHeight() const { return kGridRowHeightPixels; }
 
 QSize TwoLevelHeaderView::sizeHint() const {
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) {
+        return QSize(minimumWidth(), levelHeight());
+    }
     QSize hint = QHeaderView::sizeHint();
     if (orientation() == Qt::Horizontal) hint.setHeight(levelHeight() * levelCount());
     return hint;

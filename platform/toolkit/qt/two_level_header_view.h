@@ -31,6 +31,9 @@ class TwoLevelHeaderView : public QHeaderView {
     // and tools that aim at a header cell.
     QPoint centreOf(int level, int section) const;
 
+    // The column header is a row's height per level. The row header given a fixed width
+    // (GridView fits it to the row numbers) is that wide, without measuring the texts of
+    // its rows as QHeaderView would after every reset of a large table.
     QSize sizeHint() const override;
 
     // Shows the grid's sort column (GetSortColumn) as the sort indicator, or none.
