@@ -38,13 +38,10 @@ struct pkdView {
 };
 
 struct pkdEnumerator {
-    // Hands out the item at an index of the sequence that `items` points to.
-    using At = pkdObject* (*)(const void* items, std::size_t index);
-
     // What Next may hand out: a Next of another kind answers null.
     Kind kind;
-    // The objects themselves: the view owns them and outlives its enumerators.
-    At at;
+    // The objects themselves, which the view owns and which outlive the enumerator: a
+    // deque of its kind, an array of pins, or an array of pointers to properties.
     const void* items;
     std::size_t count;
     std::size_t next;
@@ -57,13 +54,23 @@ namespace {
 // the heap.
 thread_local std::unique_ptr<pkdEnumerator> spareEnumerator;
 
-pkdEnumerator* makeEnumerator(Kind kind, pkdEnumerator::At at, const void* items,
-                              std::size_t count) {
+pkdEnumerator* beginOver(Kind kind, const void* items, std::size_t count) {
     pkdEnumerator* enumerator =
         spareEnumerator != nullptr ? spareEnumerator.release() : new pkdEnumerator;
-    *enumerator = pkdEnumerator{kind, at, items, count, 0};
+    *enumerator = pkdEnumerator{kind, items, count, 0};
     ++liveHandles;
     return enumerator;
+}
+
+// The position of the next item of `enumerator`, which it then passes; false when it
+// does not enumerate `kind` or has handed out all.
+bool advance(pkdEnumerator* enumerator, Kind kind, std::size_t& position) {
+    if (enumerator == nullptr || enumerator->kind != kind ||
+        enumerator->next == enumerator->count) {
+        return false;
+    }
+    position = enumerator->next++;
+    return true;
 }
 
 // The library's handles are not const: the objects behind them belong to the view.
@@ -74,38 +81,14 @@ pkdObject* handle(const T& object) {
 
 template <class T>
 pkdEnumerator* beginOver(Kind kind, const std::deque<T>& objects) {
-    return makeEnumerator(
-        kind,
-        [](const void* items, std::size_t index) {
-            return handle((*static_cast<const std::deque<T>*>(items))[index]);
-        },
-        &objects, objects.size());
+    return beginOver(kind, &objects, objects.size());
 }
 
-pkdEnumerator* beginOver(Kind kind, const pkd::Run<pkd::Pin>& pins) {
-    return makeEnumerator(
-        kind,
-        [](const void* items, std::size_t index) {
-            return handle(static_cast<const pkd::Pin*>(items)[index]);
-        },
-        pins.first, pins.size());
-}
-
-pkdEnumerator* beginOver(const pkd::Properties& properties) {
-    return makeEnumerator(
-        Kind::Property,
-        [](const void* items, std::size_t index) {
-            return handle(*static_cast<const pkd::Property* const*>(items)[index]);
-        },
-        properties.first, properties.size());
-}
-
+template <class T>
 pkdObject* nextOf(pkdEnumerator* enumerator, Kind kind) {
-    if (enumerator == nullptr || enumerator->kind != kind ||
-        enumerator->next == enumerator->count) {
-        return nullptr;
-    }
-    return enumerator->at(enumerator->items, enumerator->next++);
+    std::size_t position = 0;
+    if (!advance(enumerator, kind, position)) return nullptr;
+    return handle((*static_cast<const std::deque<T>*>(enumerator->items))[position]);
 }
 
 // The properties of any object; a property has none.
@@ -201,21 +184,28 @@ pkdEnumerator* pkdBeginInstances(pkdView* view) {
     return beginOver(Kind::Instance, view->design->instances.inOrder);
 }
 
-pkdObject* pkdNextInstance(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::Instance); }
+pkdObject* pkdNextInstance(pkdEnumerator* enumerator) {
+    return nextOf<pkd::Instance>(enumerator, Kind::Instance);
+}
 
 pkdEnumerator* pkdBeginPins(pkdObject* instance, int /*selection*/) {
     if (instance == nullptr || instance->kind != Kind::Instance) return nullptr;
-    return beginOver(Kind::InstancePin, static_cast<const pkd::Instance*>(instance)->pins);
+    const pkd::Run<pkd::Pin>& pins = static_cast<const pkd::Instance*>(instance)->pins;
+    return beginOver(Kind::InstancePin, pins.first, pins.size());
 }
 
-pkdObject* pkdNextPin(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::InstancePin); }
+pkdObject* pkdNextPin(pkdEnumerator* enumerator) {
+    std::size_t position = 0;
+    if (!advance(enumerator, Kind::InstancePin, position)) return nullptr;
+    return handle(static_cast<const pkd::Pin*>(enumerator->items)[position]);
+}
 
 pkdEnumerator* pkdBeginNets(pkdView* view, int /*selection*/, int /*moreSelection*/) {
     if (view == nullptr) return nullptr;
     return beginOver(Kind::Net, view->design->nets.inOrder);
 }
 
-pkdObject* pkdNextNet(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::Net); }
+pkdObject* pkdNextNet(pkdEnumerator* enumerator) { return nextOf<pkd::Net>(enumerator, Kind::Net); }
 
 pkdEnumerator* pkdBeginPackageInstances(pkdView* view) {
     if (view == nullptr) return nullptr;
@@ -223,15 +213,20 @@ pkdEnumerator* pkdBeginPackageInstances(pkdView* view) {
 }
 
 pkdObject* pkdNextPackageInstance(pkdEnumerator* enumerator) {
-    return nextOf(enumerator, Kind::Package);
+    return nextOf<pkd::Package>(enumerator, Kind::Package);
 }
 
 pkdEnumerator* pkdBeginProperties(const pkdObject* object, int /*selection*/) {
     if (object == nullptr) return nullptr;
-    return beginOver(propertiesOf(*object));
+    const pkd::Properties properties = propertiesOf(*object);
+    return beginOver(Kind::Property, properties.first, properties.size());
 }
 
-pkdObject* pkdNextProperty(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::Property); }
+pkdObject* pkdNextProperty(pkdEnumerator* enumerator) {
+    std::size_t position = 0;
+    if (!advance(enumerator, Kind::Property, position)) return nullptr;
+    return handle(*static_cast<const pkd::Property* const*>(enumerator->items)[position]);
+}
 
 void pkdEndEnumeration(pkdEnumerator* enumerator) {
     if (enumerator == nullptr) return;
