@@ -238,6 +238,34 @@ TEST(FieldSplitterTest, SplitsBlanksQuotesAndComments) {
     }
 }
 
+// An object's properties and pins stay together in file order even when there are more
+// of them than fit where they started, and the objects before and after keep theirs.
+TEST(PackagedFileReaderTest, ObjectsWithThousandsOfPropertiesAndPinsKeepThemInOrder) {
+    std::string chip = "FORMAT chip 1\nPART FIRST\nPROPERTY A 1\nPART WIDE\n";
+    for (int i = 0; i < 10'000; ++i)
+        chip += "PROPERTY P" + std::to_string(i) + " V" + std::to_string(i % 7) + "\n";
+    for (int i = 0; i < 9'000; ++i) chip += "PIN " + std::to_string(i) + "\n";
+    chip += "PART LAST\nPROPERTY Z 2\nPIN X\n";
+    pkd::PackagedDesign design;
+    pkdError error;
+    ASSERT_TRUE(read(PackagedFile::Chip, chip, design, error)) << error.message;
+    ASSERT_EQ(design.parts.inOrder.size(), 3u);
+    const pkd::Part& wide = design.parts.inOrder[1];
+    ASSERT_EQ(wide.properties.size(), 10'000u);
+    ASSERT_EQ(wide.pins.size(), 9'000u);
+    for (int i = 0; i < 10'000; i += 997) {
+        EXPECT_EQ(wide.properties[i]->name, "P" + std::to_string(i));
+        EXPECT_EQ(wide.properties[i]->value, "V" + std::to_string(i % 7));
+    }
+    EXPECT_EQ(wide.pins[8'999].name, "8999");
+    EXPECT_EQ(wide.findPin("4321"), &wide.pins[4'321]);
+    EXPECT_EQ(namesOf(design.parts.inOrder[0].properties), std::vector<std::string>{"A"});
+    EXPECT_EQ(namesOf(design.parts.inOrder[2].properties), std::vector<std::string>{"Z"});
+    EXPECT_EQ(namesOf(design.parts.inOrder[2].pins), std::vector<std::string>{"X"});
+    // Properties of one name and value are one object.
+    EXPECT_EQ(design.parts.inOrder[0].properties[0], design.property("A", "1"));
+}
+
 // Words are scanned several bytes at a step: whatever a word's length and wherever its
 // end falls within a step, it ends at the same byte as when read one by one.
 TEST(FieldSplitterTest, WordsOfAnyLengthEndAtTheirFirstStopByte) {
