@@ -66,16 +66,20 @@ class RecordReader {
     // Whether the record has `count` fields after its keyword, none of the first
     // `names` of them empty.
     bool takes(const Fields& fields, std::size_t count, std::size_t names) {
-        if (fields.size() != count + 1) {
-            return fail(pkdErrorKind::Fields, text(fields[0]) + " takes " + std::to_string(count) +
-                                                  " field" + (count == 1 ? "" : "s") + ", not " +
-                                                  std::to_string(fields.size() - 1));
-        }
+        if (fields.size() != count + 1) return failFieldCount(fields, count);
         for (std::size_t i = 1; i <= names; ++i) {
-            if (fields[i].empty())
-                return fail(pkdErrorKind::Fields, text(fields[0]) + " with an empty name");
+            if (fields[i].empty()) return failEmptyName(fields);
         }
         return true;
+    }
+    // Out of line, so that the test above, made for every record, stays small.
+    [[gnu::noinline]] bool failFieldCount(const Fields& fields, std::size_t count) {
+        return fail(pkdErrorKind::Fields, text(fields[0]) + " takes " + std::to_string(count) +
+                                              " field" + (count == 1 ? "" : "s") + ", not " +
+                                              std::to_string(fields.size() - 1));
+    }
+    [[gnu::noinline]] bool failEmptyName(const Fields& fields) {
+        return fail(pkdErrorKind::Fields, text(fields[0]) + " with an empty name");
     }
 
     bool dispatch(const Fields& fields) {
