@@ -60,7 +60,7 @@ class ObjectNameIndex {
     // one, or `position` when it was recorded. `position` itself is never matched.
     template <class Matches>
     std::uint32_t add(std::size_t hash, std::uint32_t position, Matches matches) {
-        if ((used_ + 1) * 4 > slots_.size() * 3) grow();
+        if ((used_ + 1) * 8 > slots_.size() * 7) grow();
         const auto shortHash = static_cast<std::uint32_t>(hash);
         Slot& slot = slots_[locate(shortHash, matches)];
         if (slot.position != 0) return slot.position - 1;
