@@ -15,6 +15,7 @@
 #include "bench/ratio_report.h"
 #include "bench/write_baseline.h"
 #include "model/prop_flow_model.h"
+#include "model/table_save.h"
 
 namespace {
 
@@ -86,28 +87,23 @@ void save() {
     model.saveFlowFile(tablePath);
     const std::string extract = readWholeFile(extractPath);
     const std::string table = readWholeFile(tablePath);
-    const RatioTimes times = timeAgainst(
-        7,
-        [&] {
-            model.writeExtractFile(extractPath);
-            model.saveFlowFile(tablePath);
-        },
-        [&] {
-            writeAndSync(project.file("baseline_zodID.txt"), extract);
-            writeAndSync(project.file("baseline_propflow.txt"), table);
-        });
+    // OK makes both files before it puts either in place.
+    const auto writeAsOkDoes = [&] {
+        TableSave save(model, extractPath, tablePath);
+        save.make();
+        save.putExtractInPlace();
+        save.putFlowInPlace();
+    };
+    const RatioTimes times = timeAgainst(7, writeAsOkDoes, [&] {
+        writeAndSync(project.file("baseline_zodID.txt"), extract);
+        writeAndSync(project.file("baseline_propflow.txt"), table);
+    });
     printRatio("write both files of 100,000 entries (as OK does)",
                "write + fsync of the same bytes", times, "<= 1.5");
-    const RatioTimes replaced = timeAgainst(
-        7,
-        [&] {
-            model.writeExtractFile(extractPath);
-            model.saveFlowFile(tablePath);
-        },
-        [&] {
-            writeSyncAndRename(project.file("baseline_zodID.txt"), extract);
-            writeSyncAndRename(project.file("baseline_propflow.txt"), table);
-        });
+    const RatioTimes replaced = timeAgainst(7, writeAsOkDoes, [&] {
+        writeSyncAndRename(project.file("baseline_zodID.txt"), extract);
+        writeSyncAndRename(project.file("baseline_propflow.txt"), table);
+    });
     printRatio("write both files of 100,000 entries (as OK does)",
                "the same + rename over + directory fsync", replaced, "(the writer's own part)");
 }

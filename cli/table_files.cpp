@@ -6,11 +6,11 @@
 
 #include "model/installation_search.h"
 #include "model/project_directory.h"
+#include "model/table_save.h"
 #include "model/text_diff.h"
-#include "platform/framework/files/file.h"
+#include "platform/framework/files/file_access.h"
 #include "platform/framework/files/windows_path.h"
 #include "platform/framework/files/work_directory_access.h"
-#include "platform/framework/files/write_probe.h"
 
 namespace fs = std::filesystem;
 
@@ -70,15 +70,12 @@ int TableFiles::open(bool mayWrite) {
 }
 
 bool TableFiles::readFile(const std::string& path, std::string& bytes, std::string& error) {
-    bytes.clear();
+    if (ReadWholeFile(path, bytes).outcome == FileAccess::Outcome::Readable) return true;
+    // Nothing there, a link that leads nowhere included: a write would make a new file.
     std::error_code status;
     if (!std::filesystem::exists(path, status)) return true;
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary) || !file.ReadAll(bytes)) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return true;
+    error = "cannot read " + path;
+    return false;
 }
 
 bool TableFiles::diffFile(const std::string& path, const std::string& text, std::string& diff,
@@ -101,16 +98,18 @@ int TableFiles::finish(bool dryRun) {
         }
         return kDone;
     }
-    // Both files are probed before either is written, so that a file that cannot be
+    // Both files are made before either is put in place, so that a file that cannot be
     // written leaves the other as it was too.
-    for (const std::string& path : {extractPath, flowPath}) {
-        if (!canWriteFile(path))
-            return report(kUsageOrIoError, "cannot write " + ResolveWindowsPath(path));
+    TableSave save(model, extractPath, flowPath);
+    save.make();
+    for (const auto& [path, made] :
+         {std::pair{extractPath, save.extractMade()}, std::pair{flowPath, save.flowMade()}}) {
+        if (!made) return report(kUsageOrIoError, "cannot write " + ResolveWindowsPath(path));
     }
-    if (!model.writeExtractFile(extractPath)) {
+    if (!save.putExtractInPlace()) {
         return report(kUsageOrIoError, "cannot write " + ResolveWindowsPath(extractPath));
     }
-    if (!model.saveFlowFile(flowPath)) {
+    if (!save.putFlowInPlace()) {
         return report(kUsageOrIoError, "cannot write " + ResolveWindowsPath(flowPath));
     }
     return kDone;

@@ -20,7 +20,6 @@
 
 #include "fuzz/scratch_directory.h"
 #include "platform/framework/files/safe_file_writer.h"
-#include "platform/framework/files/write_probe.h"
 
 namespace {
 
@@ -138,7 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        atTarget != AtTarget::Directory;
     std::string path = target;
     if ((choice & windowsForm) != 0) std::replace(path.begin(), path.end(), '/', '\\');
-    if (canWriteFile(path) != opens) fail("the probe foretells the writer wrongly");
 
     std::unique_ptr<SafeFileWriter> running;
     if ((choice & runningWriter) != 0) {

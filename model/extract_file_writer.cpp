@@ -1,8 +1,9 @@
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "model/piecewise_text.h"
 #include "model/prop_flow_model.h"
 #include "model/storable_name.h"
 
@@ -79,82 +80,64 @@ const char netHeader[] =
 
 const char fileEnd[] = "END\n";
 
-// The indent of every name line, and the longest owner prefix ("COMP_", "FUNC_").
-constexpr std::size_t nameIndent = 3;
-constexpr std::size_t longestPrefix = 5;
-
-std::size_t namesSize(const std::vector<std::string>& names) {
-    std::size_t size = 0;
-    for (const std::string& name : names) size += nameIndent + name.size() + 1;
-    return size;
-}
-
-std::size_t transferringSize(const kclList& list) {
-    std::size_t size = 0;
-    // Only transferring entries are written; the name check is left to the writer, so a
-    // name it leaves out only makes the room a little larger.
-    for (kclObject* object : list) {
-        const PropFlowEntry& entry = *asEntry(object);
-        if (entry.transfer != 0) size += nameIndent + longestPrefix + entry.name.size() + 1;
-    }
-    return size;
-}
-
-void appendReserved(std::string& text, const std::vector<std::string>& names) {
+// Hands `names` to `put`, each indented on a line of its own.
+template <class Put>
+bool putReserved(const std::vector<std::string>& names, Put& put) {
     for (const std::string& name : names) {
-        text += "   ";
-        text += name;
-        text += '\n';
+        if (!put(std::string_view("   ")) || !put(std::string_view(name)) ||
+            !put(std::string_view("\n"))) {
+            return false;
+        }
     }
+    return true;
 }
 
-// Transferring entries of `list`, with the owner's prefix, when the property-flow table
-// can hold their names too. An entry without a name would give a bare prefix line, which
-// names no property; a control byte would break the line or hide in it.
-void appendTransferring(std::string& text, const kclList& list, const char* prefix) {
+// Hands the transferring entries of `list` to `put`, indented, with the owner's prefix,
+// when the property-flow table can hold their names too. An entry without a name would
+// give a bare prefix line, which names no property; a control byte would break the line
+// or hide in it.
+template <class Put>
+bool putTransferring(const kclList& list, std::string_view prefix, Put& put) {
     for (kclObject* object : list) {
         const PropFlowEntry& entry = *asEntry(object);
         if (entry.transfer == 0 || !isStorableName(entry.name)) continue;
-        text.append("   ", nameIndent).append(prefix).append(entry.name) += '\n';
+        if (!put(std::string_view("   ")) || !put(prefix) || !put(std::string_view(entry.name)) ||
+            !put(std::string_view("\n"))) {
+            return false;
+        }
     }
+    return true;
+}
+
+// Hands the text of zodID.txt for `model` to `put`, a piece at a time; stops when `put`
+// answers false, and answers whether every piece was taken.
+template <class Put>
+bool putExtractText(const PropFlowModel& model, Put&& put) {
+    const OwnerNameTables& reserved = model.reservedNames;
+    return put(std::string_view(header)) && putReserved(reserved.pin, put) &&
+           put(std::string_view(pinTrailer)) && putTransferring(model.pinEntries, "PIN_", put) &&
+           put(std::string_view(functionHeader)) && putReserved(reserved.function, put) &&
+           putTransferring(model.functionEntries, "FUNC_", put) &&
+           put(std::string_view(componentHeader)) && putReserved(reserved.comp, put) &&
+           putTransferring(model.compEntries, "COMP_", put) &&
+           put(std::string_view(componentTrailer)) && put(std::string_view(netHeader)) &&
+           putReserved(reserved.net, put) && putTransferring(model.netEntries, "NET_", put) &&
+           put(std::string_view(fileEnd));
 }
 
 }  // namespace
 
 std::string PropFlowModel::extractFileText() const {
-    const char* const fixedParts[] = {header,           pinTrailer, functionHeader, componentHeader,
-                                      componentTrailer, netHeader,  fileEnd};
-    // One pass to size the text, so that a large table is built without regrowing it.
-    std::size_t size = 0;
-    for (const char* part : fixedParts) size += std::strlen(part);
-    for (const std::vector<std::string>* names :
-         {&reservedNames.pin, &reservedNames.function, &reservedNames.comp, &reservedNames.net}) {
-        size += namesSize(*names);
-    }
-    for (const kclList* list : {&pinEntries, &functionEntries, &compEntries, &netEntries}) {
-        size += transferringSize(*list);
-    }
+    return wholeText([this](auto&& put) { return putExtractText(*this, put); });
+}
 
-    std::string text;
-    text.reserve(size);
-    text += header;
-    appendReserved(text, reservedNames.pin);
-    text += pinTrailer;
-    appendTransferring(text, pinEntries, "PIN_");
-    text += functionHeader;
-    appendReserved(text, reservedNames.function);
-    appendTransferring(text, functionEntries, "FUNC_");
-    text += componentHeader;
-    appendReserved(text, reservedNames.comp);
-    appendTransferring(text, compEntries, "COMP_");
-    text += componentTrailer;
-    text += netHeader;
-    appendReserved(text, reservedNames.net);
-    appendTransferring(text, netEntries, "NET_");
-    text += fileEnd;
-    return text;
+bool PropFlowModel::writeExtractText(SafeFileWriter& file) const {
+    // Made straight into the writer's buffer: the whole text is never held at once.
+    return file.open() &&
+           putExtractText(*this, [&file](std::string_view piece) { return file.write(piece); });
 }
 
 bool PropFlowModel::writeExtractFile(std::string path, SafeFileWriter::WriteFunction write) {
-    return writeWholeFile(std::move(path), extractFileText(), std::move(write));
+    SafeFileWriter file(std::move(path), std::move(write));
+    return writeExtractText(file) && file.commit();
 }

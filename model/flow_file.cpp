@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/installation_search.h"
+#include "model/piecewise_text.h"
 #include "model/prop_flow_model.h"
 #include "model/storable_name.h"
 #include "platform/framework/files/file_access.h"
@@ -46,14 +47,27 @@ char* putFlowLineTail(char* out, const PropFlowEntry& entry) {
     return out;
 }
 
-// Appends the line of `entry`: its name and its six numbers, each ended by "!". An
-// entry whose name a line cannot carry (an empty one among them) has no line: it would
-// read back as other entries.
-void appendFlowLine(std::string& text, const PropFlowEntry& entry) {
-    if (!isStorableName(entry.name)) return;
-    char tail[maxFlowLineTail];
-    text += entry.name;
-    text.append(tail, putFlowLineTail(tail, entry));
+// Hands the property-flow text of the owner lists of `model` to `put`, a piece at a
+// time: the header, then for every entry its name and its six numbers, each ended by
+// "!". An entry whose name a line cannot carry (an empty one among them) has no line: it
+// would read back as other entries. Stops when `put` answers false; answers whether
+// every piece was taken.
+template <class Put>
+bool putFlowText(const PropFlowModel& model, Put&& put) {
+    if (!put(std::string_view(flowFileHeader, sizeof flowFileHeader - 1))) return false;
+    for (const kclList* list :
+         {&model.pinEntries, &model.functionEntries, &model.compEntries, &model.netEntries}) {
+        for (kclObject* object : *list) {
+            const PropFlowEntry& entry = *asEntry(object);
+            if (!isStorableName(entry.name)) continue;
+            char tail[maxFlowLineTail];
+            if (!put(std::string_view(entry.name)) ||
+                !put(std::string_view(tail, putFlowLineTail(tail, entry) - tail))) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -171,27 +185,16 @@ FlowFileLoad PropFlowModel::loadFlowFile(std::string projectDirectory) {
 }
 
 std::string PropFlowModel::flowFileText() const {
-    const kclList* const lists[] = {&pinEntries, &functionEntries, &compEntries, &netEntries};
-    // One pass to size the text, so that a large table is built without regrowing it.
-    std::size_t size = sizeof flowFileHeader - 1;
-    for (const kclList* list : lists) {
-        for (kclObject* object : *list) size += asEntry(object)->name.size() + maxFlowLineTail;
-    }
-    std::string text;
-    text.reserve(size);
-    text += flowFileHeader;
-    for (const kclList* list : lists) {
-        for (kclObject* object : *list) appendFlowLine(text, *asEntry(object));
-    }
-    return text;
+    return wholeText([this](auto&& put) { return putFlowText(*this, put); });
+}
+
+bool PropFlowModel::writeFlowText(SafeFileWriter& file) const {
+    // Made straight into the writer's buffer: the whole text is never held at once.
+    return file.open() &&
+           putFlowText(*this, [&file](std::string_view piece) { return file.write(piece); });
 }
 
 bool PropFlowModel::saveFlowFile(std::string path, SafeFileWriter::WriteFunction write) {
-    return writeWholeFile(std::move(path), flowFileText(), std::move(write));
-}
-
-bool PropFlowModel::writeWholeFile(std::string path, std::string_view text,
-                                   SafeFileWriter::WriteFunction write) {
     SafeFileWriter file(std::move(path), std::move(write));
-    return file.open() && file.write(text) && file.commit();
+    return writeFlowText(file) && file.commit();
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "model/project_directory.h"
+#include "model/table_save.h"
 #include "model/transfer_rule.h"
 #include "platform/framework/files/windows_path.h"
-#include "platform/framework/files/write_probe.h"
 #include "platform/framework/message_box.h"
 #include "platform/kcl/kcl_lib.h"
 #include "platform/kcl/kcl_list.h"
@@ -174,12 +174,8 @@ const GridRowFormat& PropertyFlowSetupDialog::rowFormat(bool transferEnabled) {
     return format;
 }
 
-bool PropertyFlowSetupDialog::writeOrAsk(
-    const std::string& path, bool mayReplace,
-    bool (PropFlowModel::*writer)(std::string, SafeFileWriter::WriteFunction)) {
-    if (mayReplace && canWriteFile(path) && (model.*writer)(path, {})) {
-        return true;
-    }
+bool PropertyFlowSetupDialog::writtenOrAsk(bool written, const std::string& path) {
+    if (written) return true;
     const std::string question =
         "Cannot write file:\n    " + ResolveWindowsPath(path) + "\n\nContinue ?";
     return AfxMessageBox(question, MB_YESNO) == IDYES;
@@ -187,16 +183,15 @@ bool PropertyFlowSetupDialog::writeOrAsk(
 
 void PropertyFlowSetupDialog::OnOkButton() {
     const std::string extractPath = extractFilePathOf(workDirectory);
-    if (!writeOrAsk(extractPath, true, &PropFlowModel::writeExtractFile)) {
-        return;
-    }
     // A table that was there but could not be read holds what the user had: the model
     // does not, so it must not take its place.
     const bool tableMayBeReplaced = tableLoad.outcome != FlowFileLoad::Outcome::Unreadable;
     const std::string flowPath = flowFilePathOf(projectDirectory);
-    if (!writeOrAsk(flowPath, tableMayBeReplaced, &PropFlowModel::saveFlowFile)) {
-        return;
-    }
+    TableSave save(model, extractPath, tableMayBeReplaced ? flowPath : std::string());
+    save.make();
+    // A table made but not put in place is discarded with the save.
+    if (!writtenOrAsk(save.putExtractInPlace(), extractPath)) return;
+    if (!writtenOrAsk(save.putFlowInPlace(), flowPath)) return;
     EndDialog(kOkResult);
 }
 

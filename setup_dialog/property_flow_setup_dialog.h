@@ -135,12 +135,10 @@ class PropertyFlowSetupDialog : public CDialog {
     // Writes the check-box value `value` into every check-box cell of the selection,
     // with `userAttribute` set to it, and lets the grid handle each as a toggled box.
     void setSelectedBoxes(const char* value, unsigned userAttribute);
-    // Writes the file at `path` with `writer` when it may be replaced and the probe finds
-    // it writable. Otherwise, or when the write fails (the old file then stays as it
-    // was), asks whether to go on without it, naming the resolved path; answers false
-    // when the user chose to stay.
-    bool writeOrAsk(const std::string& path, bool mayReplace,
-                    bool (PropFlowModel::*writer)(std::string, SafeFileWriter::WriteFunction));
+    // Answers true when `written` (the file at `path` is in place). Otherwise (the old
+    // file then stays as it was) asks whether to go on without it, naming the resolved
+    // path, and answers false when the user chose to stay.
+    static bool writtenOrAsk(bool written, const std::string& path);
     // The formats of columns 1 to 5 of a row, with the Transfer box enabled or not; made
     // once per dialog, so that a row costs the copies of its values only.
     const GridRowFormat& rowFormat(bool transferEnabled);

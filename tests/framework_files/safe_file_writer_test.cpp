@@ -77,6 +77,45 @@ TEST(SafeFileWriterTest, AFailureMakesEveryLaterWriteAndTheCommitFail) {
     EXPECT_EQ(dir.entryCount(), 0u);
 }
 
+TEST(SafeFileWriterTest, AStartedFlushEndsInTheCommitOrWithTheWriter) {
+    TempDirectory dir;
+    const std::string target = dir.write("propflow.txt", "old");
+    const std::string text = bigText();
+    {
+        SafeFileWriter writer(target);
+        ASSERT_TRUE(writer.open());
+        ASSERT_TRUE(writer.write(text.substr(0, 100)));
+        ASSERT_TRUE(writer.startFlush());
+        EXPECT_EQ(TempDirectory::read(target), "old") << "nothing is in place before the commit";
+    }
+    EXPECT_EQ(TempDirectory::read(target), "old");
+    EXPECT_EQ(dir.entryCount(), 1u) << "the temporary file goes with the writer";
+
+    SafeFileWriter writer(target);
+    ASSERT_TRUE(writer.open());
+    ASSERT_TRUE(writer.write(text));
+    ASSERT_TRUE(writer.startFlush());
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(TempDirectory::read(target), text);
+    EXPECT_EQ(dir.entryCount(), 1u);
+}
+
+TEST(SafeFileWriterTest, NothingCanBeAddedOnceTheFlushHasStarted) {
+    TempDirectory dir;
+    const std::string target = dir.write("propflow.txt", "old");
+    // A piece that would only join the buffer, and one larger than it.
+    for (const std::string& late : {std::string("x"), bigText()}) {
+        SafeFileWriter writer(target);
+        ASSERT_TRUE(writer.open());
+        ASSERT_TRUE(writer.write("new"));
+        ASSERT_TRUE(writer.startFlush());
+        EXPECT_FALSE(writer.write(late)) << late.size();
+        EXPECT_FALSE(writer.commit()) << late.size();
+        EXPECT_EQ(TempDirectory::read(target), "old") << late.size();
+        EXPECT_EQ(dir.entryCount(), 1u) << late.size();
+    }
+}
+
 TEST(SafeFileWriterTest, RefusesAReadOnlyTargetAndLeavesIt) {
     TempDirectory dir;
     std::string target = dir.write("zodID.txt", "old", 0444);

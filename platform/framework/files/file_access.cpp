@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/framework/files/regular_file.h"
 #include "platform/framework/files/windows_path.h"
 
 namespace {
@@ -22,9 +23,9 @@ const char* kindOfNonRegularFile(mode_t mode) {
     return "not a regular file";
 }
 
-// Opens the file at `result.resolvedPath` for reading; answers the descriptor, or -1
-// with the outcome and reason set.
-int openForReading(FileAccess& result) {
+// Opens the file at `result.resolvedPath` for reading; answers the descriptor, with the
+// status of the file in `opened`, or -1 with the outcome and reason set.
+int openForReading(FileAccess& result, struct stat& opened) {
     const char* path = result.resolvedPath.c_str();
     struct stat info {};
     if (::stat(path, &info) != 0) {
@@ -42,20 +43,34 @@ int openForReading(FileAccess& result) {
         result.reason = kindOfNonRegularFile(info.st_mode);
         return -1;
     }
-    // Non-blocking, so that a FIFO put there since the test above cannot hold the open.
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // What is opened is tested again: a FIFO put there since the test above must not be
+    // read, nor hold the open.
+    const int fd = OpenRegularFile(path, O_RDONLY, 0666, &opened);
     if (fd < 0) {
-        result.reason = std::strerror(errno);
-        return -1;
-    }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        result.reason = kindOfNonRegularFile(opened.st_mode);
+        result.reason =
+            opened.st_mode == 0 ? std::strerror(errno) : kindOfNonRegularFile(opened.st_mode);
         return -1;
     }
     result.outcome = Outcome::Readable;
     return fd;
+}
+
+// Reads `fd` to its end, handing each piece to `block`, and closes it; a read error
+// makes `result` Unreadable with the system's reason.
+void readBlocks(int fd, FileAccess& result, const FileBlockSink& block) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            result.outcome = Outcome::Unreadable;
+            result.reason = std::strerror(errno);
+            break;
+        }
+        if (got == 0) break;
+        block(std::string_view(buffer, static_cast<std::size_t>(got)));
+    }
+    ::close(fd);
 }
 
 }  // namespace
@@ -64,35 +79,31 @@ FileAccess ReadWholeFile(const std::string& path, std::string& contents) {
     FileAccess result;
     result.resolvedPath = ResolveWindowsPath(path);
     contents.clear();
-    const int fd = openForReading(result);
+    struct stat opened {};
+    const int fd = openForReading(result, opened);
     if (fd < 0) return result;
     // Room for the whole file at once: growing by appends would copy it several times
     // and hold up to twice its size while it does.
+    if (opened.st_size > 0) contents.reserve(static_cast<std::size_t>(opened.st_size));
+    readBlocks(fd, result, [&](std::string_view block) { contents.append(block); });
+    if (result.outcome != Outcome::Readable) contents.clear();
+    return result;
+}
+
+FileAccess ReadFileInBlocks(const std::string& path, const FileBlockSink& block) {
+    FileAccess result;
+    result.resolvedPath = ResolveWindowsPath(path);
     struct stat opened {};
-    if (::fstat(fd, &opened) == 0 && opened.st_size > 0) {
-        contents.reserve(static_cast<std::size_t>(opened.st_size));
-    }
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            result.outcome = Outcome::Unreadable;
-            result.reason = std::strerror(errno);
-            contents.clear();
-            break;
-        }
-        if (got == 0) break;
-        contents.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
+    const int fd = openForReading(result, opened);
+    if (fd >= 0) readBlocks(fd, result, block);
     return result;
 }
 
 FileAccess CheckReadableFile(const std::string& path) {
     FileAccess result;
     result.resolvedPath = ResolveWindowsPath(path);
-    const int fd = openForReading(result);
+    struct stat opened {};
+    const int fd = openForReading(result, opened);
     if (fd >= 0) ::close(fd);
     return result;
 }

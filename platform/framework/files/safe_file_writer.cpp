@@ -15,9 +15,6 @@
 
 namespace {
 
-// Bytes are gathered up to this size before they are handed to the write function.
-constexpr std::size_t bufferLimit = 64 * 1024;
-
 // The permissions a newly created file gets: 0666 less the process's umask, read
 // without changing it (umask() would change it for every thread for a moment).
 mode_t defaultFileMode() {
@@ -83,11 +80,12 @@ bool SafeFileWriter::open() {
     removeStaleTemporaryFiles(target_);
     fd_ = createLockedTemporaryFile(target_, temporary_);
     if (fd_ < 0) return failWithErrno(errno);
+    buffer_.reserve(bufferLimit);
     return true;
 }
 
-bool SafeFileWriter::write(std::string_view bytes) {
-    if (failed_ || fd_ < 0) {
+bool SafeFileWriter::writeThroughBuffer(std::string_view bytes) {
+    if (failed_ || fd_ < 0 || flush_.started()) {
         failed_ = true;
         return false;
     }
@@ -117,15 +115,23 @@ bool SafeFileWriter::writeAll(std::string_view bytes) {
     return true;
 }
 
-bool SafeFileWriter::commit() {
+bool SafeFileWriter::startFlush() {
     if (failed_ || fd_ < 0) {
         discard();
         return false;
     }
+    if (flush_.started()) return true;
     if (!flushBuffer()) return false;
     // Owner first: changing the owner clears the set-user-ID and set-group-ID bits.
     if (replacing_) keepOwnerAndGroup(fd_, targetOwner_, targetGroup_);
-    if (::fchmod(fd_, targetMode_) != 0 || ::fsync(fd_) != 0) return failWithErrno(errno);
+    if (::fchmod(fd_, targetMode_) != 0) return failWithErrno(errno);
+    flush_.start(fd_);
+    return true;
+}
+
+bool SafeFileWriter::commit() {
+    if (!startFlush()) return false;
+    if (const int error = flush_.wait(); error != 0) return failWithErrno(error);
     // Renamed with the lock still held, so that no other writer takes the file for a
     // stale one meanwhile. fsync has reported any write-back failure already.
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) return failWithErrno(errno);
@@ -137,6 +143,8 @@ bool SafeFileWriter::commit() {
 }
 
 void SafeFileWriter::discard() {
+    // A flush still running holds the file: it ends before the file goes.
+    flush_.wait();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/framework/files/background_sync.h"
+
 // Writes one file so that the target is either replaced whole or left as it was. The
 // bytes go to a temporary file created exclusively, under a unique name, in the
 // target's directory, and locked for as long as this writer writes it; every write is
@@ -41,8 +43,20 @@ class SafeFileWriter {
     // temporary file cannot be created.
     bool open();
     // Adds `bytes` to the file. False once anything has failed; later writes and the
-    // commit then fail too.
-    bool write(std::string_view bytes);
+    // commit then fail too. A file is often made of many small pieces: one that fits
+    // the buffer is only added to it.
+    bool write(std::string_view bytes) {
+        if (bytes.size() < bufferLimit - buffer_.size() && fd_ >= 0 && !failed_ &&
+            !flush_.started()) {
+            buffer_.append(bytes);
+            return true;
+        }
+        return writeThroughBuffer(bytes);
+    }
+    // Completes the file under its temporary name and starts flushing it to disk, without
+    // waiting: the caller may make another file meanwhile, and commit waits for the
+    // flush. False once anything has failed. Adding to the file afterwards fails.
+    bool startFlush();
     // Completes the file and puts it in place of the target. True only when every byte
     // was written, flushed to disk and the rename succeeded.
     bool commit();
@@ -53,6 +67,11 @@ class SafeFileWriter {
     const std::string& error() const { return error_; }
 
   private:
+    // Bytes are gathered up to this size before they are handed to the write function.
+    static constexpr std::size_t bufferLimit = 256 * 1024;
+
+    // write() for a piece that does not fit the buffer, or after a failure.
+    bool writeThroughBuffer(std::string_view bytes);
     bool fail(const std::string& reason);
     bool failWithErrno(int error);
     bool flushBuffer();
@@ -66,6 +85,7 @@ class SafeFileWriter {
     std::string buffer_;
     std::string error_;
     int fd_ = -1;
+    BackgroundSync flush_;
     bool failed_ = false;
     bool replacing_ = false;
     mode_t targetMode_ = 0;
