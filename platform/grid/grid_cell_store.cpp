@@ -186,9 +186,7 @@ void GridCellStore::CompactIfWasteful() {
     CompactTextsIfWasteful();
 }
 
-void GridCellStore::CompactTextsIfWasteful() {
-    const std::size_t used = texts_.Used();
-    if (used < GridTextArena::kBlockBytes || liveTextBytes_ * 2 > used) return;
+void GridCellStore::CompactTexts() {
     // The texts in use move aside, in the order of the rows, and back to the front of
     // the same blocks.
     std::string kept;
