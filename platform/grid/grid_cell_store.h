@@ -116,7 +116,10 @@ class GridCellStore {
     };
 
     // The cell that holds the content of (row, col): the top-left cell of its cover.
-    void Anchor(ROWCOL& row, ROWCOL& col) const;
+    void Anchor(ROWCOL& row, ROWCOL& col) const {
+        if (IsCovered(row)) AnchorInCover(row, col);
+    }
+    void AnchorInCover(ROWCOL& row, ROWCOL& col) const;
     const Cell* Find(ROWCOL row, ROWCOL col) const;
     Cell& Materialize(ROWCOL row, ROWCOL col);
     std::string_view ValueOf(const Cell& cell) const {
