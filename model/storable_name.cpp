@@ -7,10 +7,22 @@ namespace {
 // Longer names would fill a message box; the start is enough to recognise them.
 constexpr std::size_t kShownNameLength = 40;
 
-bool isControlByte(char c) {
+constexpr bool isControlByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7F;
 }
+
+// Which bytes a storable name may hold: all but "!" and the control bytes. A table makes
+// the test of a byte one load, and both writers test every byte of every name.
+struct NameBytes {
+    bool allowed[256];
+    constexpr NameBytes() : allowed() {
+        for (int byte = 0; byte < 256; ++byte) {
+            allowed[byte] = byte != '!' && !isControlByte(static_cast<char>(byte));
+        }
+    }
+};
+constexpr NameBytes nameBytes;
 
 void appendEscaped(std::string& text, char c) {
     switch (c) {
@@ -43,7 +55,7 @@ bool isStorableName(std::string_view name) {
     if (name.empty() || name.size() > kMaxStorableNameLength) return false;
     // One pass: both writers ask this of every name.
     for (const char c : name) {
-        if (c == '!' || isControlByte(c)) return false;
+        if (!nameBytes.allowed[static_cast<unsigned char>(c)]) return false;
     }
     return true;
 }
