@@ -16,10 +16,16 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 // Reads the arguments after the command into `line` with the command's table entry.
 void readCommandArguments(const CommandSpec& spec, const std::vector<std::string>& arguments,
                           CommandLine& line) {
+    bool optionsEnded = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (!startsWith(argument, "--") || argument == "--") {
+        if (optionsEnded || !startsWith(argument, "--")) {
             line.operands.push_back(argument);
+            continue;
+        }
+        // A bare "--" ends the options: what follows is operands, whatever it begins with.
+        if (argument == "--") {
+            optionsEnded = true;
             continue;
         }
         std::string name = argument.substr(2);
@@ -49,7 +55,7 @@ void readCommandArguments(const CommandSpec& spec, const std::vector<std::string
         }
         if (!inlineValue) {
             // An optional value is the next argument, once the work directory is given
-            // and when it is no option itself.
+            // and when it is no option itself (nor the "--" that ends them).
             const bool nextIsValue =
                 i + 1 < arguments.size() && !startsWith(arguments[i + 1], "--");
             if (option->takes == OptionValue::Required && !nextIsValue) {

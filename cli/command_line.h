@@ -6,7 +6,7 @@
 
 // The command line of propflow: a command, its operands (the work directory first) and
 // its options. Options may stand anywhere after the command, as "--name value" or
-// "--name=value".
+// "--name=value", up to a bare "--": every argument after it is an operand.
 struct CommandLine {
     std::string command;  // empty for the program's own --help and --version
     std::vector<std::string> operands;

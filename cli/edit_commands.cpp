@@ -16,7 +16,7 @@ namespace {
 
 // The owner named by option `name`, or none after reporting a usage error.
 std::optional<std::int32_t> ownerOption(const CommandLine& line, const char* name) {
-    const auto owner = ownerOfWord(line.option(name));
+    const auto owner = commandLineOwner(line.option(name));
     if (!owner) {
         report(kUsageOrIoError, std::string("--") + name + " takes comp, function, net or pin");
     }
@@ -52,7 +52,7 @@ int changeEntry(const CommandLine& line, std::int32_t owner, const EntryEdit& ed
     PropFlowEntry* entry = findListedEntry(table.model, name, owner);
     if (entry == nullptr) {
         return report(kRefusedOrDifferent,
-                      "no property " + name + " of owner " + wordOfOwner(owner));
+                      "no property " + name + " of owner " + commandLineOwnerWord(owner));
     }
     if (const int status = edit(table, *entry); status != kDone) return status;
     return table.finish(line.dryRun());

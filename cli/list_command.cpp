@@ -17,7 +17,7 @@ const char* onOff(std::int32_t flag) { return flag != 0 ? "on" : "off"; }
 
 // A JSON string of the name's bytes: the usual escapes, and every byte outside
 // printable ASCII as \u00XX, so that any name gives valid JSON.
-std::string jsonString(const std::string& bytes) {
+std::string jsonString(std::string_view bytes) {
     std::string text = "\"";
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
@@ -49,7 +49,7 @@ std::string textTable(const std::vector<const PropFlowEntry*>& entries) {
     out += "OWNER     DRAFTON  VANTREL  TRANSFER\n";
     for (const PropFlowEntry* entry : entries) {
         column(out, entry->name, nameWidth);
-        column(out, wordOfOwner(entry->owner), 8);
+        column(out, commandLineOwnerWord(entry->owner), 8);
         column(out, onOff(entry->definedInDrafton), 7);
         column(out, onOff(entry->definedInVantrel), 7);
         out += onOff(entry->transfer);
@@ -61,7 +61,7 @@ std::string textTable(const std::vector<const PropFlowEntry*>& entries) {
 std::string tsvTable(const std::vector<const PropFlowEntry*>& entries) {
     std::string out = "name\towner\tdrafton\tvantrel\ttransfer\n";
     for (const PropFlowEntry* entry : entries) {
-        const std::string owner = wordOfOwner(entry->owner);
+        const std::string owner = commandLineOwnerWord(entry->owner);
         for (const std::string_view field : {std::string_view(entry->name), std::string_view(owner),
                                              std::string_view(onOff(entry->definedInDrafton)),
                                              std::string_view(onOff(entry->definedInVantrel))}) {
@@ -81,7 +81,7 @@ std::string jsonArray(const std::vector<const PropFlowEntry*>& entries) {
     for (const PropFlowEntry* entry : entries) {
         out += separator;
         out += "  {\"name\": " + jsonString(entry->name);
-        out += ", \"owner\": " + jsonString(wordOfOwner(entry->owner));
+        out += ", \"owner\": " + jsonString(commandLineOwnerWord(entry->owner));
         out += std::string(", \"drafton\": ") + boolean(entry->definedInDrafton);
         out += std::string(", \"vantrel\": ") + boolean(entry->definedInVantrel);
         out += std::string(", \"transfer\": ") + boolean(entry->transfer) + "}";
@@ -96,7 +96,7 @@ std::string jsonArray(const std::vector<const PropFlowEntry*>& entries) {
 int runList(const CommandLine& line) {
     int ownerCode = filterAny;
     if (line.has("owner")) {
-        const auto owner = ownerOfWord(line.option("owner"));
+        const auto owner = commandLineOwner(line.option("owner"));
         if (!owner) return report(kUsageOrIoError, "--owner takes comp, function, net or pin");
         ownerCode = *owner;
     }

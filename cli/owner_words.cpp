@@ -1,21 +1,18 @@
 #include "cli/owner_words.h"
 
+#include "model/ascii_case.h"
+#include "model/owner_lists.h"
 #include "model/property_owner.h"
 
-namespace {
-
-constexpr const char* kWords[] = {"comp", "function", "net", "pin"};
-
-}  // namespace
-
-std::optional<std::int32_t> ownerOfWord(const std::string& word) {
-    for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
-        if (word == kWords[owner - PropertyOwner::Comp]) return owner;
-    }
-    return std::nullopt;
+std::optional<std::int32_t> commandLineOwner(const std::string& word) {
+    const std::int32_t owner = ownerOfWord(word);
+    if (!isOwnerCode(owner) || word != commandLineOwnerWord(owner)) return std::nullopt;
+    return owner;
 }
 
-std::string wordOfOwner(std::int32_t owner) {
+std::string commandLineOwnerWord(std::int32_t owner) {
     if (!isOwnerCode(owner)) return std::to_string(owner);
-    return kWords[owner - PropertyOwner::Comp];
+    std::string word(ownerWord(owner));
+    for (char& c : word) c = lowerAscii(c);
+    return word;
 }

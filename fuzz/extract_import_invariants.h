@@ -39,7 +39,7 @@ inline std::string extractImportProblem(const PropFlowModel& model, std::size_t 
                 return "an imported entry without all three flags";
             }
             if (e.name.empty() || e.name.size() > 49) return "a name that fits no token";
-            if (e.name.find_first_of(" \n") != std::string::npos) {
+            if (e.name.view().find_first_of(" \n") != std::string_view::npos) {
                 return "a name holding a blank or line break";
             }
             if (!isStorableName(e.name)) return "a name the table cannot hold";

@@ -24,7 +24,7 @@ inline std::string flowModelProblem(const PropFlowModel& model, std::size_t text
             if (e.transfer != (list == &model.transferEntries ? 1 : 0)) return "wrong load list";
             if (e.owner < 0 || e.owner > 9) return "an owner that is not one digit";
             if (e.winningValue != 0 || e.type != 0) return "a column that is never read";
-            if (e.name.find('!') != std::string::npos || e.name.find('\n') != std::string::npos) {
+            if (e.name.view().find_first_of("!\n") != std::string_view::npos) {
                 return "a name holding a separator or line break";
             }
             if (model.isReserved(e.name, e.owner)) return "a reserved name loaded";
@@ -75,7 +75,7 @@ inline std::string flowRoundTripProblem(const PropFlowModel& model) {
     auto comesBack = [&](const PropFlowEntry& e) {
         if (e.transfer == 0 || e.name.empty() || e.owner < 1 || e.owner > 4) return false;
         if (!isStorableName(e.name)) return false;
-        const std::string token = prefixes[e.owner] + e.name;
+        const std::string token = prefixes[e.owner] + e.name.str();
         const bool takes = token.size() <= 49 && token.find(' ') == std::string::npos &&
                            !model.isReserved(token, e.owner);
         everyNameComesBack = everyNameComesBack && takes;

@@ -15,7 +15,7 @@ inline std::array<const kclList*, 4> ownerLists(const PropFlowModel& model) {
 }
 
 inline std::string entryText(const PropFlowEntry& e) {
-    return std::to_string(e.owner) + " " + e.name + " " + std::to_string(e.definedInDrafton) +
+    return std::to_string(e.owner) + " " + e.name.str() + " " + std::to_string(e.definedInDrafton) +
            std::to_string(e.definedInVantrel) + std::to_string(e.transfer) + "\n";
 }
 

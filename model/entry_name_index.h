@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-class PropFlowEntry;
+#include "model/entry_store.h"
+
 class kclList;
 
 // The entries of one owner list by name, ASCII case ignored: answers the first entry in
@@ -16,20 +18,24 @@ class kclList;
 // at most once, as the model's lists do.
 class EntryNameIndex {
   public:
+    // An empty index of entries that `store` made; it refers to them by their numbers.
+    explicit EntryNameIndex(const EntryStore& store) : store_(&store) {}
+
     // Indexes every entry of `list`, in list order, dropping what was indexed before.
     void rebuild(const kclList& list);
     // The first entry of the list named `name`; null when there is none.
     PropFlowEntry* find(std::string_view name) const;
     // The first entry named `name`; when there is none, the entry that `append()` makes
-    // and appends to the list, recorded under `name` (its name). One lookup for both.
-    // `hash` is hashName(name), which a caller that prefetched has at hand.
+    // (the store's newest) and appends to the list, recorded under `name` (its name). One
+    // lookup for both. `hash` is hashName(name), which a caller that prefetched has at
+    // hand.
     template <class Append>
     PropFlowEntry* findOrAppend(std::string_view name, std::uint32_t hash, Append append) {
         if ((used_ + 1) * 4 > slots_.size() * 3) grow();
         Slot& slot = slots_[locate(name, hash)];
-        if (slot.first != nullptr) return slot.first;
+        if (slot.first != 0) return store_->at(slot.first - 1);
         PropFlowEntry* entry = append();
-        slot = Slot{entry, hash, 1};
+        slot = Slot{store_->count(), hash};
         ++used_;
         return entry;
     }
@@ -39,7 +45,8 @@ class EntryNameIndex {
     void prefetch(std::uint32_t hash) const {
         if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
     }
-    // The hash under which the index files `name`: names equal but for ASCII case share it.
+    // The hash under which the index files `name`: names equal but for ASCII case share
+    // it. Its top bit is always clear.
     static std::uint32_t hashName(std::string_view name);
     // Records `entry`, which `list` now holds, under its current name. Appended entries
     // (`atEnd`) never displace an earlier namesake; others may, which costs a list walk.
@@ -53,19 +60,29 @@ class EntryNameIndex {
     bool holds(const PropFlowEntry* entry, const kclList& list) const;
 
   private:
+    // Eight bytes, so that a million names take 16 MB at the highest load. Most names
+    // are listed once; the count of those that are not is kept aside in namesakes_.
     struct Slot {
-        PropFlowEntry* first = nullptr;  // null: the slot is free
-        std::uint32_t hash = 0;
-        std::uint32_t count = 0;  // listed entries with this name
+        std::uint32_t first = 0;  // the first listed entry's number + 1; 0: the slot is free
+        std::uint32_t hash = 0;   // hashName's, with kHasNamesakes in its top bit
     };
+    static constexpr std::uint32_t kHasNamesakes = std::uint32_t{1} << 31;
 
     // The slot holding `name`, or the free slot where it would go.
     std::size_t locate(std::string_view name, std::uint32_t hash) const;
+    // The listed entries with the name of `slot`.
+    std::uint32_t countOf(const Slot& slot) const;
+    void setCount(Slot& slot, std::uint32_t count);
+    // Makes `entry` the first of the name of `slot`, keeping its count.
+    void setFirst(Slot& slot, const PropFlowEntry* entry);
     void grow();
     void erase(std::size_t slot);
     static PropFlowEntry* firstNamed(const kclList& list, std::string_view name,
                                      const PropFlowEntry* skip);
 
+    const EntryStore* store_;
     std::vector<Slot> slots_;  // linear probing; the size is a power of two or zero
     std::size_t used_ = 0;
+    // The count of each name listed more than once, by its first entry's number.
+    std::unordered_map<std::uint32_t, std::uint32_t> namesakes_;
 };

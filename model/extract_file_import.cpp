@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/prop_flow_model.h"
 #include "model/storable_name.h"
@@ -30,16 +32,6 @@ constexpr SectionKeyword sectionKeywords[] = {
     {"END", noSection},
 };
 
-// The next line of `text` from `position`, with its line break. A line is read whole,
-// however long: the tail of a long line is no line of its own.
-std::string_view nextLine(std::string_view text, std::size_t& position) {
-    std::size_t end = text.find('\n', position);
-    end = end == std::string_view::npos ? text.size() : end + 1;
-    const std::string_view line = text.substr(position, end - position);
-    position = end;
-    return line;
-}
-
 bool isTrailingWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The first word of a line: from the first character that is not a blank up to the
@@ -57,72 +49,154 @@ std::string_view firstToken(std::string_view line) {
 
 }  // namespace
 
-ImportReport PropFlowModel::importExtractFile(const std::string& path) {
-    std::string contents;
-    const FileAccess access = ReadWholeFile(path, contents);
+// The state of one merge: the section it is in, the names read but not yet merged, the
+// start of a line that the next piece continues, and what a failed read must undo.
+class PropFlowModel::ExtractMerge {
+  public:
+    explicit ExtractMerge(PropFlowModel& model)
+        : model_(model), firstNew_(model.entries_.count()) {}
+
+    // Merges the lines of `piece`; the last one, when no line break ends it, waits for
+    // the next piece, unless `last`.
+    void merge(std::string_view piece, bool last) {
+        std::size_t position = 0;
+        if (!partial_.empty()) {
+            const std::size_t end = piece.find('\n');
+            if (end == std::string_view::npos && !last) {
+                partial_.append(piece);
+                return;
+            }
+            position = end == std::string_view::npos ? piece.size() : end + 1;
+            partial_.append(piece.substr(0, position));
+            readLine(partial_);
+            mergeWaiting();
+            partial_.clear();
+        }
+        while (position < piece.size()) {
+            const std::size_t end = piece.find('\n', position);
+            if (end == std::string_view::npos && !last) {
+                // The waiting names may stand in this piece, which goes after the call.
+                mergeWaiting();
+                partial_.assign(piece.substr(position));
+                return;
+            }
+            const std::size_t next = end == std::string_view::npos ? piece.size() : end + 1;
+            readLine(piece.substr(position, next - position));
+            position = next;
+        }
+        mergeWaiting();
+    }
+
+    // Merges the line that no line break ended.
+    void finish() {
+        if (!partial_.empty()) merge({}, true);
+    }
+
+    // Takes back every change the merge made: the flags it set, the entries it made.
+    void undo() {
+        for (const auto& [entry, flags] : changed_) {
+            entry->definedInDrafton = flags[0];
+            entry->definedInVantrel = flags[1];
+            entry->transfer = flags[2];
+        }
+        for (std::uint32_t number = firstNew_; number < model_.entries_.count(); ++number) {
+            model_.unlistEntry(model_.entries_.at(number));
+        }
+    }
+
+    ImportReport report;
+
+  private:
+    // The first word of `line` (with its line break, if any), merged a few names later.
+    void readLine(std::string_view line) {
+        const std::string_view token = firstToken(line);
+        // An empty token (a tab followed by white space) names nothing.
+        if (token.empty()) return;
+
+        const auto keyword =
+            std::find_if(std::begin(sectionKeywords), std::end(sectionKeywords),
+                         [&](const SectionKeyword& k) { return k.keyword == token; });
+        if (keyword != std::end(sectionKeywords)) {
+            owner_ = keyword->owner;
+            sectionIndex_ = owner_ == noSection ? nullptr : &model_.indexForOwner(owner_);
+            return;
+        }
+        // Stray lines outside every section belong to no owner; taking them as Net names
+        // would turn any text before the first section into Net properties.
+        if (owner_ == noSection || model_.isReserved(token, owner_)) return;
+
+        const std::string_view name = withoutOwnerPrefix(token, owner_);
+        // A bare prefix ("PIN_") leaves no name; it would find the blank row's entry.
+        if (name.empty()) return;
+        // A longer token would have to be cut, and a cut name is another property.
+        if (token.size() > tokenLimit || !isStorableName(name)) {
+            report.skipped.add(token);
+            return;
+        }
+        const std::uint32_t hash = EntryNameIndex::hashName(name);
+        sectionIndex_->prefetch(hash);
+        readAhead_[waiting_++] = ReadName{name, owner_, hash};
+        if (waiting_ == readAhead_.size()) mergeWaiting();
+    }
+
+    // A name's index slot is fetched when it is read and used a few names later, so that
+    // the lookups do not wait on memory one by one; the names are merged in the order
+    // read, as one at a time would merge them.
+    void mergeWaiting() {
+        for (std::size_t i = 0; i < waiting_; ++i) {
+            const ReadName& read = readAhead_[i];
+            PropFlowEntry* entry = model_.findOrCreateEntry(read.name, read.owner, read.hash);
+            if (entry->definedInDrafton != 1 || entry->definedInVantrel != 1 ||
+                entry->transfer != 1) {
+                changed_.push_back(
+                    {entry, {entry->definedInDrafton, entry->definedInVantrel, entry->transfer}});
+            }
+            entry->definedInDrafton = 1;
+            entry->definedInVantrel = 1;
+            entry->transfer = 1;
+        }
+        waiting_ = 0;
+    }
+
+    struct ReadName {
+        std::string_view name;
+        std::int32_t owner;
+        std::uint32_t hash;
+    };
+
+    PropFlowModel& model_;
+    std::int32_t owner_ = noSection;
+    // The index of the section's list, whose slots readLine fetches ahead. It stays the
+    // same object while the merge adds to it.
+    const EntryNameIndex* sectionIndex_ = nullptr;
+    std::array<ReadName, 16> readAhead_;
+    std::size_t waiting_ = 0;
+    std::string partial_;
+    // Entries the merge found with other flags, and the flags they had; entries made
+    // new have the numbers from firstNew_ on. Each entry is changed at most once, as
+    // afterwards its flags are all set.
+    std::vector<std::pair<PropFlowEntry*, std::array<std::int32_t, 3>>> changed_;
+    std::uint32_t firstNew_;
+};
+
+ImportReport PropFlowModel::importExtractFile(const std::string& path, const BlockReader& read) {
+    ExtractMerge merge(*this);
+    const FileAccess access =
+        read(path, [&](std::string_view block) { merge.merge(block, false); });
     if (access.outcome != FileAccess::Outcome::Readable) {
+        merge.undo();
         ImportReport report;
         report.problem = ImportReport::Problem::ExtractFileUnreadable;
         report.file = access.resolvedPath;
         report.reason = access.reason;
         return report;
     }
-    return readExtractText(contents);
+    merge.finish();
+    return std::move(merge.report);
 }
 
 ImportReport PropFlowModel::readExtractText(std::string_view text) {
-    ImportReport report;
-    // The names read but not yet merged. A name's index slot is fetched when it is read
-    // and used a few names later, so that the lookups do not wait on memory one by one;
-    // the names are merged in the order read, as one at a time would merge them.
-    struct ReadName {
-        std::string_view name;
-        std::int32_t owner;
-        std::uint32_t hash;
-    };
-    std::array<ReadName, 16> readAhead;
-    std::size_t waiting = 0;
-    const auto mergeWaiting = [&] {
-        for (std::size_t i = 0; i < waiting; ++i) {
-            PropFlowEntry* entry =
-                findOrCreateEntry(readAhead[i].name, readAhead[i].owner, readAhead[i].hash);
-            entry->definedInDrafton = 1;
-            entry->definedInVantrel = 1;
-            entry->transfer = 1;
-        }
-        waiting = 0;
-    };
-    std::int32_t owner = noSection;
-    std::size_t position = 0;
-    while (position < text.size()) {
-        const std::string_view token = firstToken(nextLine(text, position));
-        // An empty token (a tab followed by white space) names nothing.
-        if (token.empty()) continue;
-
-        const auto keyword =
-            std::find_if(std::begin(sectionKeywords), std::end(sectionKeywords),
-                         [&](const SectionKeyword& k) { return k.keyword == token; });
-        if (keyword != std::end(sectionKeywords)) {
-            owner = keyword->owner;
-            continue;
-        }
-        // Stray lines outside every section belong to no owner; taking them as Net names
-        // would turn any text before the first section into Net properties.
-        if (owner == noSection || isReserved(token, owner)) continue;
-
-        const std::string_view name = withoutOwnerPrefix(token, owner);
-        // A bare prefix ("PIN_") leaves no name; it would find the blank row's entry.
-        if (name.empty()) continue;
-        // A longer token would have to be cut, and a cut name is another property.
-        if (token.size() > tokenLimit || !isStorableName(name)) {
-            report.skipped.add(token);
-            continue;
-        }
-        const std::uint32_t hash = EntryNameIndex::hashName(name);
-        prefetchEntry(hash, owner);
-        readAhead[waiting++] = ReadName{name, owner, hash};
-        if (waiting == readAhead.size()) mergeWaiting();
-    }
-    mergeWaiting();
-    return report;
+    ExtractMerge merge(*this);
+    merge.merge(text, true);
+    return std::move(merge.report);
 }

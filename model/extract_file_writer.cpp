@@ -110,7 +110,7 @@ bool putTransferring(const kclList& list, std::string_view prefix, Put& put) {
         char line[nameIndent + longestPrefix + kMaxStorableNameLength + 1];
         char* end = std::copy_n("   ", nameIndent, line);
         end = std::copy(prefix.begin(), prefix.end(), end);
-        end = std::copy(entry.name.begin(), entry.name.end(), end);
+        end = std::copy_n(entry.name.data(), entry.name.size(), end);
         *end++ = '\n';
         if (!put(std::string_view(line, static_cast<std::size_t>(end - line)))) return false;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
+#include "model/entry_name.h"
 #include "model/property_owner.h"
 #include "platform/kcl/kcl_object.h"
 
@@ -12,7 +12,7 @@ class PropFlowEntry : public kclObject {
   public:
     ~PropFlowEntry() override;
 
-    std::string name;
+    EntryName name;
     std::int32_t owner = PropertyOwner::Comp;
     std::int32_t definedInDrafton = 1;  // used as a boolean, 0 or 1
     std::int32_t definedInVantrel = 1;  // used as a boolean, 0 or 1

@@ -120,10 +120,6 @@ PropFlowEntry* PropFlowModel::findOrCreateEntry(std::string_view name, std::int3
     return entry;
 }
 
-void PropFlowModel::prefetchEntry(std::uint32_t hash, std::int32_t owner) const {
-    indexForOwner(owner).prefetch(hash);
-}
-
 void PropFlowModel::listEntry(PropFlowEntry* entry) {
     if (!isOwnerCode(entry->owner)) return;
     EntryNameIndex& index = indexForOwner(entry->owner);
@@ -176,13 +172,7 @@ void PropFlowModel::moveEntry(PropFlowEntry* entry, std::int32_t owner) {
     listEntry(entry);
 }
 
-PropFlowEntry* PropFlowModel::newEntry() {
-    if (usedInLastBlock_ == kEntriesPerBlock) {
-        entryBlocks_.push_back(std::make_unique<PropFlowEntry[]>(kEntriesPerBlock));
-        usedInLastBlock_ = 0;
-    }
-    return &entryBlocks_.back()[usedInLastBlock_++];
-}
+PropFlowEntry* PropFlowModel::newEntry() { return entries_.make(); }
 
 PropFlowEntry* PropFlowModel::createEntry(std::string_view name, std::int32_t owner) {
     PropFlowEntry* entry = newEntry();

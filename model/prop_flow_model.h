@@ -1,21 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/entry_name_index.h"
+#include "model/entry_store.h"
 #include "model/flow_file_load.h"
 #include "model/import_report.h"
 #include "model/prop_flow_entry.h"
+#include "platform/framework/files/file_access.h"
 #include "platform/framework/files/safe_file_writer.h"
 #include "platform/kcl/kcl_list.h"
 #include "platform/kcl/kcl_object.h"
 
 struct pkdView;
 struct pkdObject;
+class SeenNameTexts;
 
 // One array of property names per owner kind.
 struct OwnerNameTables {
@@ -117,11 +120,16 @@ class PropFlowModel : public kclObject {
     // Opens `file` and writes extractFileText() into it, leaving the commit to the
     // caller: false when either fails.
     bool writeExtractText(SafeFileWriter& file) const;
+    // How importExtractFile reads a file: ReadFileInBlocks, or a stand-in of the tests.
+    using BlockReader = std::function<FileAccess(const std::string& path, const FileBlockSink&)>;
     // Merges the property lines of the extract control file at `path` into the owner
     // lists: each becomes, or updates, an entry of its section's owner with Drafton,
     // Vantrel and transfer set. The report says ExtractFileUnreadable, with the model
-    // unchanged, when the file cannot be read; otherwise what readExtractText skipped.
-    ImportReport importExtractFile(const std::string& path);
+    // unchanged, when the file cannot be read (also when reading fails part way);
+    // otherwise what readExtractText skipped. The file is merged block by block as
+    // `read` hands it over, so that it is never held whole.
+    ImportReport importExtractFile(const std::string& path,
+                                   const BlockReader& read = ReadFileInBlocks);
     // Merges extract control text as importExtractFile does, line by line (a line is
     // read whole, however long). Comments, lines outside a section and empty names add
     // nothing; a token over 49 characters, or a name the table cannot hold
@@ -147,8 +155,11 @@ class PropFlowModel : public kclObject {
     // Sets the packager's fifteen directives on `view`, in their fixed order.
     static void setPackagerDirectives(pkdView* view);
     // Merges the names of the properties of `object` into the list of `owner`; names the
-    // table cannot hold go to `skipped`.
-    void importObjectProperties(const pkdObject* object, std::int32_t owner, SkippedNames& skipped);
+    // table cannot hold go to `skipped`. Names whose texts are in `seen`, which holds
+    // those of this owner merged before in the same import, are passed over; the others
+    // are added to it.
+    void importObjectProperties(const pkdObject* object, std::int32_t owner, SkippedNames& skipped,
+                                SeenNameTexts& seen);
 
     kclList transferEntries;
     kclList nonTransferEntries;
@@ -170,23 +181,19 @@ class PropFlowModel : public kclObject {
     // findOrCreateEntry(name, owner) for a name of the hash `hash`
     // (EntryNameIndex::hashName).
     PropFlowEntry* findOrCreateEntry(std::string_view name, std::int32_t owner, std::uint32_t hash);
-    // Starts fetching what findOrCreateEntry reads first for a name of the hash `hash`:
-    // an importer that reads a few names ahead keeps the memory busy while it merges the
-    // earlier ones.
-    void prefetchEntry(std::uint32_t hash, std::int32_t owner) const;
+    // Merges extract control text handed over in pieces (extract_file_import.cpp).
+    class ExtractMerge;
     // Reads one piece of a line; false when it cannot be saved back as it stands.
     bool readFlowLine(std::string_view line);
 
+    // Every entry the model made; the lists and indexes refer to them.
+    EntryStore entries_;
     struct ListIndex {
         EntryNameIndex names;
         std::uint64_t listChanges = ~std::uint64_t{0};  // the list's changeCount it matches
     };
-    mutable ListIndex indexes_[4];  // Comp, Function, Net, Pin
-
-    // Every entry the model made, side by side in blocks, so that walks over the lists
-    // touch contiguous memory and the entries go with a few releases. An entry never
-    // moves, so the lists' references stay valid until the model is destroyed.
-    static constexpr std::size_t kEntriesPerBlock = 1024;
-    std::vector<std::unique_ptr<PropFlowEntry[]>> entryBlocks_;
-    std::size_t usedInLastBlock_ = kEntriesPerBlock;
+    mutable ListIndex indexes_[4] = {{EntryNameIndex(entries_)},
+                                     {EntryNameIndex(entries_)},
+                                     {EntryNameIndex(entries_)},
+                                     {EntryNameIndex(entries_)}};  // Comp, Function, Net, Pin
 };

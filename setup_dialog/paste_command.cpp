@@ -181,7 +181,7 @@ class PasteRun {
     }
 
     void update(PropFlowEntry& entry, const EntryFlags& flags, bool toolClicked) {
-        RowBoxes boxes{entry.name, entry.owner, rowOf(entry),   &entry,
+        RowBoxes boxes{entry.name.str(), entry.owner, rowOf(entry),   &entry,
                        {},         {},          flagsOf(entry), flags};
         setFlags(entry, flags);
         if (boxes.row != 0) {

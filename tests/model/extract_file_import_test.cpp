@@ -39,21 +39,60 @@ void PrintTo(const ImportCase& c, std::ostream* out) { *out << c.what; }
 
 class ExtractTextImport : public ::testing::TestWithParam<ImportCase> {};
 
-TEST_P(ExtractTextImport, MergesThePropertyLinesOfEachSection) {
-    const ImportCase& c = GetParam();
-    PropFlowModel model;
+void addExisting(PropFlowModel& model, const ImportCase& c) {
     model.initReservedNames();
     for (const auto& [name, owner, vantrel, transfer] : c.existing) {
         PropFlowEntry* entry = model.createEntry(name, owner);
         entry->definedInVantrel = vantrel;
         entry->transfer = transfer;
     }
+}
+
+// A file reader that hands `text` over in pieces of `size` bytes, as if it were the file,
+// and then fails with `failure` (none: succeeds) after `piecesBeforeFailure` pieces.
+PropFlowModel::BlockReader piecesOf(const std::string& text, std::size_t size,
+                                    const char* failure = nullptr,
+                                    std::size_t piecesBeforeFailure = 0) {
+    return [=](const std::string& path, const FileBlockSink& block) {
+        FileAccess access;
+        access.resolvedPath = path;
+        access.outcome = FileAccess::Outcome::Readable;
+        std::size_t pieces = 0;
+        for (std::size_t at = 0; at < text.size(); at += size, ++pieces) {
+            if (failure != nullptr && pieces == piecesBeforeFailure) break;
+            block(std::string_view(text).substr(at, size));
+        }
+        if (failure != nullptr) {
+            access.outcome = FileAccess::Outcome::Unreadable;
+            access.reason = failure;
+        }
+        return access;
+    };
+}
+
+TEST_P(ExtractTextImport, MergesThePropertyLinesOfEachSection) {
+    const ImportCase& c = GetParam();
+    PropFlowModel model;
+    addExisting(model, c);
     const ImportReport report = model.readExtractText(c.text);
     EXPECT_EQ(describeOwnerLists(model), c.expected) << c.what;
     EXPECT_TRUE(report.imported());
     EXPECT_EQ(report.skipped.first(), c.skipped) << c.what;
     EXPECT_EQ(report.skipped.count(), c.skipped.size()) << c.what;
     EXPECT_EQ(model.transferEntries.count() + model.nonTransferEntries.count(), 0u);
+}
+
+TEST_P(ExtractTextImport, AFileReadInPiecesMergesAsTheWholeText) {
+    const ImportCase& c = GetParam();
+    // Lines cut anywhere, at their line breaks and inside a CR LF pair alike.
+    for (const std::size_t size : {1, 2, 5, 64}) {
+        PropFlowModel model;
+        addExisting(model, c);
+        const ImportReport report = model.importExtractFile("zodID.txt", piecesOf(c.text, size));
+        EXPECT_EQ(describeOwnerLists(model), c.expected) << c.what << ", pieces of " << size;
+        EXPECT_TRUE(report.imported());
+        EXPECT_EQ(report.skipped.first(), c.skipped) << c.what << ", pieces of " << size;
+    }
 }
 
 const std::string longComment = "#" + std::string(98, 'x');  // longer than a 99-byte read
@@ -155,6 +194,28 @@ TEST(ExtractFileImport, ReadsBackWhatTheWriterWrote) {
     EXPECT_EQ(reader.pinEntries.count() + reader.functionEntries.count() +
                   reader.compEntries.count() + reader.netEntries.count(),
               4u);
+}
+
+TEST(ExtractFileImport, AReadFailingPartWayLeavesTheModelAsItWas) {
+    const std::string text =
+        "LOGICAL_PIN\n   PIN_FOO\n   PIN_NEW\n   PIN_BAR\nEND\nNET\n   NET_WIDTH\nEND\n";
+    for (const std::size_t pieces : {0, 3, 6}) {
+        PropFlowModel model;
+        model.initReservedNames();
+        model.createEntry("FOO", Pin)->transfer = 0;
+        model.createEntry("BAR", Pin)->definedInVantrel = 0;
+        const std::string before = describeOwnerLists(model);
+        const ImportReport report =
+            model.importExtractFile("zodID.txt", piecesOf(text, 8, "Input/output error", pieces));
+        EXPECT_EQ(report.problem, ImportReport::Problem::ExtractFileUnreadable);
+        EXPECT_EQ(report.reason, "Input/output error");
+        EXPECT_EQ(describeOwnerLists(model), before) << "after " << pieces << " pieces";
+        EXPECT_EQ(model.findEntry("NEW", Pin), nullptr);
+        // The model goes on as before: the names come in when the file reads.
+        EXPECT_TRUE(model.importExtractFile("zodID.txt", piecesOf(text, 8)).imported());
+        EXPECT_EQ(describeOwnerLists(model),
+                  ownerLists("FOO/4/1/1/1 BAR/4/1/1/1 NEW/4/1/1/1", "", "", "WIDTH/3/1/1/1"));
+    }
 }
 
 TEST(ExtractFileImport, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {

@@ -55,6 +55,24 @@ int openForReading(FileAccess& result, struct stat& opened) {
     return fd;
 }
 
+// Reads `fd` to its end, handing each piece to `block`, and closes it; a read error
+// makes `result` Unreadable with the system's reason.
+void readBlocks(int fd, FileAccess& result, const FileBlockSink& block) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            result.outcome = Outcome::Unreadable;
+            result.reason = std::strerror(errno);
+            break;
+        }
+        if (got == 0) break;
+        block(std::string_view(buffer, static_cast<std::size_t>(got)));
+    }
+    ::close(fd);
+}
+
 }  // namespace
 
 FileAccess ReadWholeFile(const std::string& path, std::string& contents) {
@@ -67,20 +85,17 @@ FileAccess ReadWholeFile(const std::string& path, std::string& contents) {
     // Room for the whole file at once: growing by appends would copy it several times
     // and hold up to twice its size while it does.
     if (opened.st_size > 0) contents.reserve(static_cast<std::size_t>(opened.st_size));
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            result.outcome = Outcome::Unreadable;
-            result.reason = std::strerror(errno);
-            contents.clear();
-            break;
-        }
-        if (got == 0) break;
-        contents.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
+    readBlocks(fd, result, [&](std::string_view block) { contents.append(block); });
+    if (result.outcome != Outcome::Readable) contents.clear();
+    return result;
+}
+
+FileAccess ReadFileInBlocks(const std::string& path, const FileBlockSink& block) {
+    FileAccess result;
+    result.resolvedPath = ResolveWindowsPath(path);
+    struct stat opened {};
+    const int fd = openForReading(result, opened);
+    if (fd >= 0) readBlocks(fd, result, block);
     return result;
 }
 

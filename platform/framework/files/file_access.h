@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 // What became of reading a file, or of testing that a file or directory can be read.
 struct FileAccess {
@@ -21,6 +23,16 @@ struct FileAccess {
 // Never waits on a FIFO or a device and never changes what is at the path. `contents`
 // is empty unless the outcome is Readable.
 FileAccess ReadWholeFile(const std::string& path, std::string& contents);
+
+// The bytes of a file, one piece after another (ReadFileInBlocks).
+using FileBlockSink = std::function<void(std::string_view block)>;
+
+// Reads the regular file at `path` as ReadWholeFile does, but hands its contents to
+// `block` piece by piece, in order, instead of holding them whole: a reader that keeps
+// little of what it read needs no room for the file. A piece is valid only during its
+// call. When the outcome is not Readable, the pieces handed (if any) are not the whole
+// file.
+FileAccess ReadFileInBlocks(const std::string& path, const FileBlockSink& block);
 
 // Tests as ReadWholeFile would read, opening the file and closing it again unread.
 FileAccess CheckReadableFile(const std::string& path);

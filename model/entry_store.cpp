@@ -1,0 +1,51 @@
+#include "model/entry_store.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+EntryStore::~EntryStore() {
+    for (std::uint32_t number = 0; number < count_; ++number) at(number)->~PropFlowEntry();
+    for (PropFlowEntry* block : blocks_) ::operator delete(block);
+}
+
+PropFlowEntry* EntryStore::make() {
+    if (count_ == std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("too many entries for one table");
+    }
+    if ((count_ & (kEntriesPerBlock - 1)) == 0) {
+        auto* block =
+            static_cast<PropFlowEntry*>(::operator new(sizeof(PropFlowEntry) * kEntriesPerBlock));
+        const BlockStart start{block, static_cast<std::uint32_t>(blocks_.size())};
+        byAddress_.insert(std::upper_bound(byAddress_.begin(), byAddress_.end(), start,
+                                           [](const BlockStart& a, const BlockStart& b) {
+                                               return std::less<>()(a.first, b.first);
+                                           }),
+                          start);
+        blocks_.push_back(block);
+    }
+    PropFlowEntry* entry = blocks_.back() + (count_ & (kEntriesPerBlock - 1));
+    ::new (entry) PropFlowEntry();
+    ++count_;
+    return entry;
+}
+
+std::uint32_t EntryStore::numberOf(const PropFlowEntry* entry) const {
+    const auto after = std::upper_bound(byAddress_.begin(), byAddress_.end(), entry,
+                                        [](const PropFlowEntry* e, const BlockStart& start) {
+                                            return std::less<>()(e, start.first);
+                                        });
+    if (after != byAddress_.begin()) {
+        const BlockStart& start = *std::prev(after);
+        const std::less<> less;
+        if (!less(entry, start.first) && less(entry, start.first + kEntriesPerBlock)) {
+            const auto number = static_cast<std::uint32_t>(
+                (start.block << kBlockShift) + static_cast<std::uint32_t>(entry - start.first));
+            if (number < count_) return number;
+        }
+    }
+    throw std::invalid_argument("an entry that the model did not make");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/prop_flow_entry.h"
+
+// Every entry of one model, side by side in blocks and numbered in the order they were
+// made, so that walks over the lists touch contiguous memory, an index can refer to an
+// entry by a 32-bit number, and the entries go with a few releases. An entry never moves
+// and lives until the store goes. A block's memory is reserved whole but each entry is
+// built only when made, so the pages of a block that is not yet full are never touched.
+class EntryStore {
+  public:
+    EntryStore() = default;
+    EntryStore(const EntryStore&) = delete;
+    EntryStore& operator=(const EntryStore&) = delete;
+    ~EntryStore();
+
+    // A new entry with the construction values; its number is count() - 1 after.
+    PropFlowEntry* make();
+    std::uint32_t count() const { return count_; }
+    // The entry numbered `number` (below count()).
+    PropFlowEntry* at(std::uint32_t number) const {
+        return blocks_[number >> kBlockShift] + (number & (kEntriesPerBlock - 1));
+    }
+    // The number of `entry`, which this store made (std::invalid_argument otherwise).
+    std::uint32_t numberOf(const PropFlowEntry* entry) const;
+
+  private:
+    static constexpr unsigned kBlockShift = 12;
+    static constexpr std::uint32_t kEntriesPerBlock = std::uint32_t{1} << kBlockShift;
+
+    std::vector<PropFlowEntry*> blocks_;  // in the order made
+    // The blocks' first entries by address, with their place in blocks_: numberOf's
+    // search.
+    struct BlockStart {
+        const PropFlowEntry* first;
+        std::uint32_t block;
+    };
+    std::vector<BlockStart> byAddress_;
+    std::uint32_t count_ = 0;
+};
