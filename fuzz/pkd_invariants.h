@@ -21,15 +21,15 @@ inline constexpr std::string_view kPartText =
     "FORMAT part 1\nINSTANCE i1 A\nPIN 1\nPIN 2\nINSTANCE i2 B\nPIN X\nPACKAGE U1 A\n";
 
 inline std::string designProblem(const pkd::PackagedDesign& design) {
-    for (const auto& instance : design.instances.inOrder) {
-        if (instance->part == nullptr) return "instance without a part";
-        for (const auto& pin : instance->pins) {
-            if (instance->part->findPin(pin->name) == nullptr) return "pin not of its part";
+    for (const pkd::Instance& instance : design.instances.inOrder) {
+        if (instance.part == nullptr) return "instance without a part";
+        for (const pkd::Pin& pin : instance.pins) {
+            if (instance.part->findPin(pin.name.view()) == nullptr) return "pin not of its part";
         }
     }
-    for (const auto& net : design.nets.inOrder) {
-        if (net->name.empty() || net->value.empty()) return "net without a name";
-        for (const pkdObject* pin : net->connections) {
+    for (const pkd::Net& net : design.nets.inOrder) {
+        if (net.name.empty() || net.physicalName.empty()) return "net without a name";
+        for (const pkd::Pin* pin : net.connections) {
             if (pin == nullptr) return "connection to nothing";
         }
     }

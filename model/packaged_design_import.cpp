@@ -4,6 +4,7 @@
 #include "model/packaged_source_check.h"
 #include "model/prop_flow_model.h"
 #include "model/property_owner.h"
+#include "model/seen_name_texts.h"
 #include "model/storable_name.h"
 #include "platform/framework/files/file_access.h"
 #include "platform/framework/files/windows_path.h"
@@ -11,8 +12,10 @@
 
 namespace {
 
-// The packaged reader would only say that it could not open a file; this names the
-// first that cannot be read and gives the system's reason.
+// The packaged reader would only say that it could not open a file, or see a directory
+// as an empty file; this names the first that cannot be read and gives the system's
+// reason. Asked only when the import cannot go on: the Import From dialog has made the
+// same check just before, and a source it passed is not tested a second time.
 bool findUnreadableSource(const std::string& directory, ImportReport& report) {
     const FileAccess access = checkPackagedSource(directory);
     if (access.outcome == FileAccess::Outcome::Readable) return false;
@@ -89,10 +92,12 @@ void PropFlowModel::setPackagerDirectives(pkdView* view) {
 }
 
 void PropFlowModel::importObjectProperties(const pkdObject* object, std::int32_t owner,
-                                           SkippedNames& skipped) {
+                                           SkippedNames& skipped, SeenNameTexts& seen) {
     pkdEnumerator* properties = pkdBeginProperties(object, 2);
     while (pkdObject* property = pkdNextProperty(properties)) {
         const char* name = pkdPropertyName(property);
+        // What follows gives the same outcome each time a name is met: once is enough.
+        if (!seen.insert(name)) continue;
         if (isImportExcluded(name, owner) || isReserved(name, owner)) continue;
         // A quoted packaged name may hold "!" or a tab, or run to thousands of
         // characters; the table would read it back as other entries.
@@ -112,10 +117,11 @@ void PropFlowModel::importObjectProperties(const pkdObject* object, std::int32_t
 
 ImportReport PropFlowModel::importPackagedDesign(const std::string& directory) {
     ImportReport report;
-    if (findUnreadableSource(directory, report)) return report;
     pkdView* view = pkdSetupDesignView();
     if (view == nullptr) {
-        report.problem = ImportReport::Problem::NoDesignView;
+        // A source that cannot be read is told before a missing view.
+        if (!findUnreadableSource(directory, report))
+            report.problem = ImportReport::Problem::NoDesignView;
         return report;
     }
     setPackagerDirectives(view);
@@ -126,22 +132,26 @@ ImportReport PropFlowModel::importPackagedDesign(const std::string& directory) {
     if (pkdLoadPackagedFiles(view, joinPath(resolved, kPackagedFiles[0]).c_str(),
                              joinPath(resolved, kPackagedFiles[1]).c_str(),
                              joinPath(resolved, kPackagedFiles[2]).c_str()) != 1) {
-        const pkdError& error = *pkdLastError(view);
-        report.problem = ImportReport::Problem::PackagedDesignBroken;
-        report.file = error.file;
-        report.line = error.line;
-        report.reason = error.message;
+        if (!findUnreadableSource(directory, report)) {
+            const pkdError& error = *pkdLastError(view);
+            report.problem = ImportReport::Problem::PackagedDesignBroken;
+            report.file = error.file;
+            report.line = error.line;
+            report.reason = error.message;
+        }
         pkdDeleteObject(view, 0);
         return report;
     }
     initImportExcludedNames();
 
+    SeenNameTexts seenFunctionNames, seenPinNames, seenNetNames, seenCompNames;
     pkdEnumerator* instances = pkdBeginInstances(view);
     while (pkdObject* instance = pkdNextInstance(instances)) {
-        importObjectProperties(instance, PropertyOwner::Function, report.skipped);
+        importObjectProperties(instance, PropertyOwner::Function, report.skipped,
+                               seenFunctionNames);
         pkdEnumerator* pins = pkdBeginPins(instance, 15);
         while (pkdObject* pin = pkdNextPin(pins)) {
-            importObjectProperties(pin, PropertyOwner::Pin, report.skipped);
+            importObjectProperties(pin, PropertyOwner::Pin, report.skipped, seenPinNames);
         }
         pkdEndEnumeration(pins);
     }
@@ -152,13 +162,13 @@ ImportReport PropFlowModel::importPackagedDesign(const std::string& directory) {
         // The packager gathers unconnected pins on nets named NC; they carry no design
         // properties worth a row.
         if (std::string_view(pkdNetPhysicalName(net)) == "NC") continue;
-        importObjectProperties(net, PropertyOwner::Net, report.skipped);
+        importObjectProperties(net, PropertyOwner::Net, report.skipped, seenNetNames);
     }
     pkdEndEnumeration(nets);
 
     pkdEnumerator* packages = pkdBeginPackageInstances(view);
     while (pkdObject* package = pkdNextPackageInstance(packages))
-        importObjectProperties(package, PropertyOwner::Comp, report.skipped);
+        importObjectProperties(package, PropertyOwner::Comp, report.skipped, seenCompNames);
     pkdEndEnumeration(packages);
 
     pkdDeleteObject(view, 0);

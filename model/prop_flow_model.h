@@ -18,6 +18,7 @@
 
 struct pkdView;
 struct pkdObject;
+class SeenNameTexts;
 
 // One array of property names per owner kind.
 struct OwnerNameTables {
@@ -154,8 +155,11 @@ class PropFlowModel : public kclObject {
     // Sets the packager's fifteen directives on `view`, in their fixed order.
     static void setPackagerDirectives(pkdView* view);
     // Merges the names of the properties of `object` into the list of `owner`; names the
-    // table cannot hold go to `skipped`.
-    void importObjectProperties(const pkdObject* object, std::int32_t owner, SkippedNames& skipped);
+    // table cannot hold go to `skipped`. Names whose texts are in `seen`, which holds
+    // those of this owner merged before in the same import, are passed over; the others
+    // are added to it.
+    void importObjectProperties(const pkdObject* object, std::int32_t owner, SkippedNames& skipped,
+                                SeenNameTexts& seen);
 
     kclList transferEntries;
     kclList nonTransferEntries;

@@ -22,6 +22,13 @@ void warn(const std::string& text) { AfxMessageBox(text, kWarning); }
 }  // namespace
 
 void PropertyFlowGrid::setTransferEnabled(ROWCOL row, bool enabled) {
+    // A box that is so already is left alone: ticking Drafton, Vantrel and Transfer in
+    // turn, as Select does, enables the same box three times.
+    const CGXStyle& format = ReadFormat(row, kTransferColumn);
+    if (format.HasEnabled() && format.GetEnabled() == enabled &&
+        ValueIs(row, kTransferColumn, "0")) {
+        return;
+    }
     // Made once: Select writes one of them for most rows it ticks.
     static const CGXStyle unticked[] = {CGXStyle().SetEnabled(false).SetValue("0"),
                                         CGXStyle().SetEnabled(true).SetValue("0")};
@@ -136,7 +143,7 @@ void PropertyFlowGrid::applyBoxToEntry(ROWCOL row, ROWCOL col, PropFlowEntry& en
         return;
     }
     const DefiningTool tool = col == kDraftonColumn ? DefiningTool::Drafton : DefiningTool::Vantrel;
-    switch (setDefinedIn(entry, tool, ReadValue(row, col) == "1")) {
+    switch (setDefinedIn(entry, tool, ValueIs(row, col, "1"))) {
         case TransferBoxChange::Enable:
             setTransferEnabled(row, true);
             break;

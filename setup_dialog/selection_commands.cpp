@@ -53,8 +53,8 @@ void PropertyFlowSetupDialog::setSelectedBoxes(const char* value, unsigned userA
             rowTouched = true;
             if (ticking && col == PropertyFlowGrid::kTransferColumn) {
                 // Only a property defined in both tools can transfer.
-                if (grid.ReadValue(row, PropertyFlowGrid::kDraftonColumn) != "1" ||
-                    grid.ReadValue(row, PropertyFlowGrid::kVantrelColumn) != "1") {
+                if (!grid.ValueIs(row, PropertyFlowGrid::kDraftonColumn, "1") ||
+                    !grid.ValueIs(row, PropertyFlowGrid::kVantrelColumn, "1")) {
                     continue;
                 }
                 grid.setTransferEnabled(row, true);

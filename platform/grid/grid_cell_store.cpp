@@ -155,13 +155,7 @@ GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
     return cells_[cells.first + (col - cells.firstCol)];
 }
 
-void GridCellStore::SetValue(Cell& cell, std::string_view value) {
-    DropValue(cell);
-    cell.size = static_cast<std::uint32_t>(value.size());
-    if (cell.IsInline()) {
-        std::copy(value.begin(), value.end(), cell.bytes);
-        return;
-    }
+void GridCellStore::StoreText(Cell& cell, std::string_view value) {
     cell.text = texts_.Store(value);
     liveTextBytes_ += value.size();
     CompactTextsIfWasteful();
@@ -223,6 +217,12 @@ std::string GridCellStore::Value(ROWCOL row, ROWCOL col) const {
     return cell ? std::string(ValueOf(*cell)) : std::string();
 }
 
+bool GridCellStore::ValueIs(ROWCOL row, ROWCOL col, std::string_view text) const {
+    if (IsNumbered(row, col)) return Value(row, col) == text;
+    const Cell* cell = Find(row, col);
+    return cell ? ValueOf(*cell) == text : text.empty();
+}
+
 const CGXStyle& GridCellStore::Format(ROWCOL row, ROWCOL col) const {
     if (IsNumbered(row, col)) return formats_[numberFormat_];
     const Cell* cell = Find(row, col);
@@ -274,19 +274,30 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
 std::vector<std::pair<std::uint32_t, std::uint32_t>>& GridCellStore::ComposedFor(
     const CGXStyle& style) {
     constexpr std::size_t kRecentFormats = 8;
-    // The most recently written first: the styles written in turn over many cells are
-    // found after a comparison or two.
-    const auto found =
-        std::find_if(recentFormats_.begin(), recentFormats_.end(),
-                     [&](const ComposedFormats& recent) { return recent.given.SameFormat(style); });
-    if (found != recentFormats_.end()) {
-        std::rotate(recentFormats_.begin(), found, found + 1);
-        return recentFormats_.front().results;
+    // The two styles written last are looked at first: Select writes two styles in turn
+    // over many cells (a box, and the Transfer box beside it).
+    const auto hit = [&](std::size_t i) -> std::vector<std::pair<std::uint32_t, std::uint32_t>>& {
+        if (i != lastRecent_) {
+            previousRecent_ = lastRecent_;
+            lastRecent_ = i;
+        }
+        return recentFormats_[i].results;
+    };
+    for (std::size_t i : {lastRecent_, previousRecent_}) {
+        if (i < recentFormats_.size() && recentFormats_[i].given.SameFormat(style)) return hit(i);
     }
-    if (recentFormats_.size() < kRecentFormats) recentFormats_.emplace_back();
-    recentFormats_.back() = {style.WithoutValue(), {}};
-    std::rotate(recentFormats_.begin(), recentFormats_.end() - 1, recentFormats_.end());
-    return recentFormats_.front().results;
+    for (std::size_t i = 0; i < recentFormats_.size(); ++i) {
+        if (recentFormats_[i].given.SameFormat(style)) return hit(i);
+    }
+    std::size_t slot = recentFormats_.size();
+    if (slot < kRecentFormats) {
+        recentFormats_.emplace_back();
+    } else {
+        slot = nextRecentSlot_;
+        nextRecentSlot_ = (nextRecentSlot_ + 1) % kRecentFormats;
+    }
+    recentFormats_[slot] = {style.WithoutValue(), {}};
+    return hit(slot);
 }
 
 void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string_view value) {
@@ -314,10 +325,11 @@ void GridCellStore::WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std:
     Materialize(row, firstCol);
     Materialize(row, static_cast<ROWCOL>(firstCol + count - 1));
     const Row& run = rows_[row];
+    // A run never straddles two blocks: its cells follow one another.
+    Cell* cells = &cells_[run.first + (firstCol - run.firstCol)];
     for (std::size_t i = 0; i < count; ++i) {
-        Cell& cell = cells_[static_cast<std::uint32_t>(run.first + (firstCol - run.firstCol) + i)];
-        cell.format = formats[i];
-        SetValue(cell, values.begin()[i]);
+        cells[i].format = formats[i];
+        SetValue(cells[i], values.begin()[i]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -70,6 +71,8 @@ class GridCellStore {
     // Reads and writes of a covered cell reach the top-left cell of its cover. Cells
     // outside the table read as empty; writes to them are ignored.
     std::string Value(ROWCOL row, ROWCOL col) const;
+    // Whether Value(row, col) is `text`, without making the value.
+    bool ValueIs(ROWCOL row, ROWCOL col, std::string_view text) const;
     // The shared attributes of the cell, without its value.
     const CGXStyle& Format(ROWCOL row, ROWCOL col) const;
     // The format with the value (empty when none was written) of a cell in the table.
@@ -121,7 +124,17 @@ class GridCellStore {
                                : texts_.At(cell.text, cell.size);
     }
     // Gives a cell in use `value`, in place of the one it had.
-    void SetValue(Cell& cell, std::string_view value);
+    void SetValue(Cell& cell, std::string_view value) {
+        DropValue(cell);
+        cell.size = static_cast<std::uint32_t>(value.size());
+        if (!cell.IsInline()) {
+            StoreText(cell, value);
+        } else if (!value.empty()) {
+            std::memcpy(cell.bytes, value.data(), value.size());
+        }
+    }
+    // The part of SetValue for a value that does not fit in the cell.
+    void StoreText(Cell& cell, std::string_view value);
     // Counts the value of a cell in use as no longer used.
     void DropValue(const Cell& cell) {
         if (!cell.IsInline()) liveTextBytes_ -= cell.size;
@@ -167,7 +180,10 @@ class GridCellStore {
     };
     // The composed formats of `style`'s format, made room for when it is new.
     std::vector<std::pair<std::uint32_t, std::uint32_t>>& ComposedFor(const CGXStyle& style);
-    std::vector<ComposedFormats> recentFormats_;  // the most recently written first
-    ROWCOL numberedFrom_ = 0;                     // 0: column 0 holds what was written
+    std::vector<ComposedFormats> recentFormats_;
+    std::size_t lastRecent_ = 0;      // the one written last
+    std::size_t previousRecent_ = 0;  // the one written before it
+    std::size_t nextRecentSlot_ = 0;  // the one replaced next
+    ROWCOL numberedFrom_ = 0;         // 0: column 0 holds what was written
     std::uint32_t numberFormat_ = 0;
 };

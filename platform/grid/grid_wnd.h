@@ -104,6 +104,11 @@ class CGXGridWnd : public CWnd {
     void NumberRows(ROWCOL firstRow, const CGXStyle& style);
     // The cell's value as text; empty outside the grid.
     std::string ReadValue(ROWCOL row, ROWCOL col) const;
+    // Whether ReadValue(row, col) is `text`, without the copy: for tests of a box's
+    // value over many rows.
+    bool ValueIs(ROWCOL row, ROWCOL col, std::string_view text) const {
+        return cells_.ValueIs(row, col, text);
+    }
     // Every attribute written to the cell, its value included; empty outside the grid.
     CGXStyle ReadStyle(ROWCOL row, ROWCOL col) const;
     // The cell's attributes without its value, shared with every cell of the same

@@ -9,8 +9,25 @@ namespace pkd {
 // Splits one line of a packaged file into its fields: blanks (space, tab) separate
 // fields, a field is a bare word or a value in double quotes (\" and \\ stand for " and
 // \), and '#' outside quotes starts a comment that runs to the end of the line. A line of
-// only blanks and comments gives no fields. Returns false with `message` set (and
-// `fields` in no particular state) when the line breaks these rules or holds a control byte.
-bool splitFields(std::string_view line, std::vector<std::string>& fields, std::string& message);
+// only blanks and comments gives no fields. Fields are views of the line, or of the
+// splitter for a quoted value with escapes: they hold until the next split and while
+// the line does. One splitter serves a whole file without an allocation per line.
+class FieldSplitter {
+  public:
+    // False with `message` set (and the fields in no particular state) when the line
+    // breaks these rules or holds a control byte.
+    bool split(std::string_view line, std::string& message);
+    const std::vector<std::string_view>& fields() const { return fields_; }
+
+  private:
+    bool readQuoted(std::string_view line, std::size_t& at, std::string& message);
+    // Sets `message` to the problem of `line`: `problem`, found at some byte, unless the
+    // line holds a control byte. Answers false.
+    static bool fail(std::string_view line, const char* problem, std::string& message);
+
+    std::vector<std::string_view> fields_;
+    // The values of quoted fields with escapes, each once unescaped.
+    std::string unescaped_;
+};
 
 }  // namespace pkd

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace pkd {
 
@@ -20,14 +21,19 @@ class LineSource {
 
     explicit LineSource(std::istream& in) : in_(in) {}
 
-    // Reads the next line into `line`. After TooLong the source is spent.
-    Result next(std::string& line);
+    // Reads the next line into `line`, a view of the source's block (or, for a line that
+    // runs over the end of a block, of its own copy) that holds until the next call.
+    // After TooLong the source is spent.
+    Result next(std::string_view& line);
     // The 1-based number of the line last handed out (or refused).
     int lineNumber() const { return lineNumber_; }
 
   private:
-    // Reads the next block; false at the end of the stream.
+    // Reads the next block; false at the end of the stream or when it cannot be read
+    // (the stream is then bad).
     bool refill();
+    // Gathers the line that starts at at_ and runs past the end of the block.
+    Result nextAcrossBlocks(std::string_view& line);
 
     std::istream& in_;
     int lineNumber_ = 0;
@@ -35,6 +41,7 @@ class LineSource {
     char block_[64 * 1024];
     std::size_t at_ = 0;   // the next unread byte of block_
     std::size_t end_ = 0;  // one past the last byte read into block_
+    std::string across_;   // a line that ran over the end of a block
 };
 
 }  // namespace pkd

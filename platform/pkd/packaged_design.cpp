@@ -1,71 +1,62 @@
 #include "platform/pkd/packaged_design.h"
 
-#include <functional>
-
+namespace pkd {
 namespace {
 // Up to this many pins are looked through one by one; more are indexed.
 constexpr std::size_t kPinsWithoutIndex = 8;
 }  // namespace
 
-const pkdObject* pkdObject::findPin(std::string_view pinName) const {
+const Pin* PinnedObject::findPin(std::string_view pinName) const {
     if (pins.size() <= kPinsWithoutIndex) {
-        for (const auto& pin : pins) {
-            if (pin->name == pinName) return pin.get();
+        for (const Pin& pin : pins) {
+            if (pin.name == pinName) return &pin;
         }
         return nullptr;
     }
+    const auto named = [this](std::string_view name) {
+        return [this, name](std::uint32_t at) { return pins[at].name == name; };
+    };
     if (pinIndex_ == nullptr) {
-        pinIndex_ = std::make_unique<std::unordered_map<std::string_view, const pkdObject*>>();
-        pinIndex_->reserve(pins.size());
-        for (const auto& pin : pins) pinIndex_->emplace(pin->name, pin.get());
+        pinIndex_ = std::make_unique<ObjectNameIndex>();
+        for (std::uint32_t at = 0; at < pins.count; ++at) {
+            const std::string_view name = pins[at].name.view();
+            pinIndex_->add(hashName(name), at, named(name));
+        }
     }
-    const auto found = pinIndex_->find(pinName);
-    return found == pinIndex_->end() ? nullptr : found->second;
+    const std::uint32_t at = pinIndex_->find(hashName(pinName), named(pinName));
+    return at == ObjectNameIndex::kNone ? nullptr : &pins[at];
 }
 
-pkdObject* pkdObject::addPin(std::unique_ptr<pkdObject> pin) {
-    pkdObject* added = pin.get();
-    pins.push_back(std::move(pin));
-    if (pinIndex_ != nullptr) pinIndex_->emplace(added->name, added);
-    return added;
-}
-
-namespace pkd {
-
-std::size_t ObjectNameIndex::locate(std::string_view name, std::size_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const Slot& candidate = slots_[slot];
-        if (candidate.object == nullptr) return slot;
-        if (candidate.hash == hash && candidate.object->name == name) return slot;
+Pin* PinnedObject::addPin(const Pin& pin, RunArena<Pin>& runs) {
+    runs.append(pins, pin);
+    if (pinIndex_ != nullptr) {
+        const std::string_view name = pin.name.view();
+        pinIndex_->add(hashName(name), pins.count - 1,
+                       [this, name](std::uint32_t at) { return pins[at].name == name; });
     }
+    return &pins[pins.count - 1];
 }
 
-pkdObject* ObjectNameIndex::find(std::string_view name) const {
-    if (used_ == 0) return nullptr;
-    return slots_[locate(name, std::hash<std::string_view>{}(name))].object;
+const Property* PackagedDesign::property(std::string_view name, std::string_view value) {
+    const std::size_t nameHash = hashName(name);
+    const std::size_t hash = nameHash ^ (hashName(value) * 0x9E3779B97F4A7C15u);
+    const auto position = static_cast<std::uint32_t>(propertyAt_.size());
+    const std::uint32_t at = propertiesByNameAndValue_.add(hash, position, [&](std::uint32_t i) {
+        return propertyAt_[i]->name == name && propertyAt_[i]->value == value;
+    });
+    if (at != position) return propertyAt_[at];
+    const Property* made =
+        &properties_.emplace_back(propertyName(name, nameHash), texts.store(value));
+    propertyAt_.push_back(made);
+    return made;
 }
 
-bool ObjectNameIndex::add(pkdObject* object) {
-    if ((used_ + 1) * 4 > slots_.size() * 3) grow();
-    const std::size_t hash = std::hash<std::string_view>{}(object->name);
-    Slot& slot = slots_[locate(object->name, hash)];
-    if (slot.object != nullptr) return false;
-    slot = Slot{object, hash};
-    ++used_;
-    return true;
-}
-
-void ObjectNameIndex::grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.object == nullptr) continue;
-        std::size_t at = slot.hash & mask;
-        while (slots_[at].object != nullptr) at = (at + 1) & mask;
-        slots_[at] = slot;
-    }
+Text PackagedDesign::propertyName(std::string_view name, std::size_t hash) {
+    const auto position = static_cast<std::uint32_t>(propertyNames_.size());
+    const std::uint32_t at = propertyNamesByText_.add(
+        hash, position, [&](std::uint32_t i) { return propertyNames_[i] == name; });
+    if (at != position) return propertyNames_[at];
+    return propertyNames_.emplace_back(texts.store(name));
 }
 
 }  // namespace pkd

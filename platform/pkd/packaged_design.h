@@ -1,90 +1,160 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-// One object of a packaged design: a part or its pin definition (chip file), a function
-// instance or its pin, a package instance (part file), a net (net file), or a property
-// of any of these. Which members are used depends on the kind.
-struct pkdObject {
-    enum class Kind { Part, PartPin, Instance, InstancePin, Package, Net, Property };
+#include "platform/pkd/object_name_index.h"
+#include "platform/pkd/run_arena.h"
+#include "platform/pkd/text_arena.h"
 
-    pkdObject(Kind objectKind, std::string objectName)
-        : kind(objectKind), name(std::move(objectName)) {}
+// An object of a packaged design as the library's handles see it: a part or its pin
+// definition (chip file), a function instance or its pin, a package instance (part
+// file), a net (net file), or a property of any of these. The kind tells which of the
+// structures below it is.
+struct pkdObject {
+    enum class Kind : std::uint8_t { Part, PartPin, Instance, InstancePin, Package, Net, Property };
+
+    explicit pkdObject(Kind objectKind) : kind(objectKind) {}
 
     Kind kind;
-    // The part's, pin's, instance's, package's reference designator, net's logical or
-    // property's name.
-    std::string name;
-    // A property's value; a net's physical name.
-    std::string value;
-    // The part of an instance or package instance.
-    const pkdObject* part = nullptr;
-    // In file order.
-    std::vector<std::unique_ptr<pkdObject>> properties;
-    // The pins of a part or an instance, in file order.
-    std::vector<std::unique_ptr<pkdObject>> pins;
-    // The instance pins a net connects, in file order.
-    std::vector<const pkdObject*> connections;
-
-    // The pin named `pinName` of this part or instance, or null. Objects with many pins
-    // answer from an index of their names, made at the first such lookup.
-    const pkdObject* findPin(std::string_view pinName) const;
-    // Appends `pin` to pins (and to the index of their names, once there is one).
-    pkdObject* addPin(std::unique_ptr<pkdObject> pin);
-
-  private:
-    mutable std::unique_ptr<std::unordered_map<std::string_view, const pkdObject*>> pinIndex_;
 };
 
 namespace pkd {
 
-// The objects of one kind by name: open addressing over the objects' own names, which
-// stay put with their objects, so that a design of a million objects is indexed
-// without a node per name.
-class ObjectNameIndex {
-  public:
-    pkdObject* find(std::string_view name) const;
-    // Records `object` under its name; false (nothing recorded) when the name is taken.
-    bool add(pkdObject* object);
+// A property: one name and value, kept once per design however many objects carry it,
+// so that a million property records of a few thousand names cost a pointer each. The
+// properties of one name share its text.
+struct Property : pkdObject {
+    Property(Text propertyName, Text propertyValue)
+        : pkdObject(Kind::Property), name(propertyName), value(propertyValue) {}
+
+    Text name;
+    Text value;
+};
+
+using Properties = Run<const Property*>;
+
+// A pin of a part (PartPin) or of an instance (InstancePin). An instance pin's name is
+// its part pin's.
+struct Pin : pkdObject {
+    Pin(Kind pinKind, Text pinName) : pkdObject(pinKind), name(pinName) {}
+
+    Text name;
+    Properties properties;
+};
+
+// A part or an instance: an object with pins, unique by name within it.
+struct PinnedObject : pkdObject {
+    explicit PinnedObject(Kind objectKind) : pkdObject(objectKind) {}
+
+    Text name;
+    Properties properties;
+    // In file order.
+    Run<Pin> pins;
+
+    // The pin named `pinName`, or null. Objects with many pins answer from an index of
+    // their names, made at the first such lookup.
+    const Pin* findPin(std::string_view pinName) const;
+    // Appends `pin` to pins (and to the index of their names, once there is one) through
+    // `runs`, while pins is its open run; answers where it now is.
+    Pin* addPin(const Pin& pin, RunArena<Pin>& runs);
 
   private:
-    struct Slot {
-        pkdObject* object = nullptr;  // null: free
-        std::size_t hash = 0;
-    };
-    std::size_t locate(std::string_view name, std::size_t hash) const;
-    void grow();
+    mutable std::unique_ptr<ObjectNameIndex> pinIndex_;
+};
 
-    std::vector<Slot> slots_;  // a power of two in size, or empty
-    std::size_t used_ = 0;
+struct Part : PinnedObject {
+    Part() : PinnedObject(Kind::Part) {}
+};
+
+struct Instance : PinnedObject {
+    Instance() : PinnedObject(Kind::Instance) {}
+
+    const Part* part = nullptr;
+};
+
+struct Package : pkdObject {
+    Package() : pkdObject(Kind::Package) {}
+
+    // Its reference designator.
+    Text name;
+    const Part* part = nullptr;
+    Properties properties;
+};
+
+struct Net : pkdObject {
+    Net() : pkdObject(Kind::Net) {}
+
+    // Its logical name.
+    Text name;
+    Text physicalName;
+    Properties properties;
+    // The instance pins it connects, in file order.
+    Run<const Pin*> connections;
 };
 
 // Objects of one kind in file order, with an index by name (names are unique per kind).
+// Objects keep their addresses.
+template <class T>
 struct NamedObjects {
-    std::vector<std::unique_ptr<pkdObject>> inOrder;
+    std::deque<T> inOrder;
     ObjectNameIndex byName;
 
     // The object named `name`, or null.
-    pkdObject* find(std::string_view name) const { return byName.find(name); }
-    // Appends `object` unless its name is taken; null when it is.
-    pkdObject* add(std::unique_ptr<pkdObject> object) {
-        if (!byName.add(object.get())) return nullptr;
-        inOrder.push_back(std::move(object));
-        return inOrder.back().get();
+    const T* find(std::string_view name) const {
+        const std::uint32_t at = byName.find(hashName(name), named(name));
+        return at == ObjectNameIndex::kNone ? nullptr : &inOrder[at];
+    }
+    // Appends an object named `name` (kept in `texts`) unless the name is taken; null
+    // when it is.
+    T* add(std::string_view name, TextArena& texts) {
+        const auto position = static_cast<std::uint32_t>(inOrder.size());
+        if (byName.add(hashName(name), position, named(name)) != position) return nullptr;
+        T& object = inOrder.emplace_back();
+        object.name = texts.store(name);
+        return &object;
+    }
+
+  private:
+    auto named(std::string_view name) const {
+        return [this, name](std::uint32_t at) { return inOrder[at].name == name; };
     }
 };
 
 // The contents of the three packaged files. Every object is owned here and keeps its
-// address for the life of the design.
+// address for the life of the design; their texts and runs are kept in arenas.
 struct PackagedDesign {
-    NamedObjects parts;
-    NamedObjects instances;
-    NamedObjects packages;
-    NamedObjects nets;
+    PackagedDesign() = default;
+    PackagedDesign(const PackagedDesign&) = delete;
+    PackagedDesign& operator=(const PackagedDesign&) = delete;
+
+    NamedObjects<Part> parts;
+    NamedObjects<Instance> instances;
+    NamedObjects<Package> packages;
+    NamedObjects<Net> nets;
+
+    TextArena texts;
+    RunArena<const Property*> propertyRuns;
+    RunArena<Pin> pinRuns;
+    RunArena<const Pin*> connectionRuns;
+
+    // The design's one property of this name and value, made at its first use.
+    const Property* property(std::string_view name, std::string_view value);
+
+  private:
+    // The text of a property name, stored at its first use.
+    Text propertyName(std::string_view name, std::size_t hash);
+
+    // Where the properties and their names are, by position in the indexes below (a
+    // deque keeps them in place; these find them in one step).
+    std::deque<Property> properties_;
+    std::vector<const Property*> propertyAt_;
+    ObjectNameIndex propertiesByNameAndValue_;
+    std::vector<Text> propertyNames_;
+    ObjectNameIndex propertyNamesByText_;
 };
 
 }  // namespace pkd

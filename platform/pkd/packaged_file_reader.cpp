@@ -9,7 +9,7 @@
 namespace pkd {
 namespace {
 
-using Fields = std::vector<std::string>;
+using Fields = std::vector<std::string_view>;
 using Kind = pkdObject::Kind;
 
 const char* formatName(PackagedFile which) {
@@ -24,67 +24,66 @@ const char* formatName(PackagedFile which) {
     return "";
 }
 
+std::string text(std::string_view field) { return std::string(field); }
+
 // Reads the records of one file; each handler answers false after setting the problem.
 class RecordReader {
   public:
     RecordReader(PackagedFile which, PackagedDesign& design) : which_(which), design_(design) {}
 
-    // The kind and message of the problem with the record in `fields` (never empty), or
-    // kind None.
-    void read(const Fields& fields, pkdErrorKind& kind, std::string& message) {
-        kind_ = pkdErrorKind::None;
-        message_.clear();
-        if (!sawHeader_) {
-            readHeader(fields);
-        } else {
-            dispatch(fields);
-        }
-        kind = kind_;
-        message = message_;
+    // Reads the record in `fields` (never empty); false with the problem's kind and
+    // message set when it has one.
+    bool read(const Fields& fields) {
+        if (!sawHeader_) return readHeader(fields);
+        return dispatch(fields);
     }
 
     // Whether the FORMAT record has been read.
     bool sawHeader() const { return sawHeader_; }
+    pkdErrorKind problemKind() const { return kind_; }
+    const std::string& problem() const { return message_; }
 
   private:
-    void fail(pkdErrorKind kind, std::string message) {
+    bool fail(pkdErrorKind kind, std::string message) {
         kind_ = kind;
         message_ = std::move(message);
+        return false;
     }
 
     std::string expectedHeader() const {
         return std::string("expected \"FORMAT ") + formatName(which_) + " 1\" as the first record";
     }
 
-    void readHeader(const Fields& fields) {
+    bool readHeader(const Fields& fields) {
         if (fields.size() != 3 || fields[0] != "FORMAT" || fields[1] != formatName(which_) ||
             fields[2] != "1") {
-            fail(pkdErrorKind::Header, expectedHeader());
-            return;
+            return fail(pkdErrorKind::Header, expectedHeader());
         }
         sawHeader_ = true;
+        return true;
     }
 
     // Whether the record has `count` fields after its keyword, none of the first
     // `names` of them empty.
     bool takes(const Fields& fields, std::size_t count, std::size_t names) {
-        if (fields.size() != count + 1) {
-            fail(pkdErrorKind::Fields, fields[0] + " takes " + std::to_string(count) + " field" +
-                                           (count == 1 ? "" : "s") + ", not " +
-                                           std::to_string(fields.size() - 1));
-            return false;
-        }
+        if (fields.size() != count + 1) return failFieldCount(fields, count);
         for (std::size_t i = 1; i <= names; ++i) {
-            if (fields[i].empty()) {
-                fail(pkdErrorKind::Fields, fields[0] + " with an empty name");
-                return false;
-            }
+            if (fields[i].empty()) return failEmptyName(fields);
         }
         return true;
     }
+    // Out of line, so that the test above, made for every record, stays small.
+    [[gnu::noinline]] bool failFieldCount(const Fields& fields, std::size_t count) {
+        return fail(pkdErrorKind::Fields, text(fields[0]) + " takes " + std::to_string(count) +
+                                              " field" + (count == 1 ? "" : "s") + ", not " +
+                                              std::to_string(fields.size() - 1));
+    }
+    [[gnu::noinline]] bool failEmptyName(const Fields& fields) {
+        return fail(pkdErrorKind::Fields, text(fields[0]) + " with an empty name");
+    }
 
-    void dispatch(const Fields& fields) {
-        const std::string& record = fields[0];
+    bool dispatch(const Fields& fields) {
+        const std::string_view record = fields[0];
         if (record == "PROPERTY") return readProperty(fields);
         if (record == "FORMAT") return fail(pkdErrorKind::Order, "FORMAT after the first record");
         switch (which_) {
@@ -93,8 +92,8 @@ class RecordReader {
                 if (record == "PIN") return readPartPin(fields);
                 break;
             case PackagedFile::Part:
-                if (record == "INSTANCE") return readInstance(fields, Kind::Instance);
-                if (record == "PACKAGE") return readInstance(fields, Kind::Package);
+                if (record == "INSTANCE") return readInstance(fields);
+                if (record == "PACKAGE") return readPackage(fields);
                 if (record == "PIN") return readInstancePin(fields);
                 break;
             case PackagedFile::Net:
@@ -102,96 +101,130 @@ class RecordReader {
                 if (record == "CONNECT") return readConnect(fields);
                 break;
         }
-        fail(pkdErrorKind::Record,
-             "unknown record \"" + record + "\" in a " + formatName(which_) + " file");
+        return fail(pkdErrorKind::Record,
+                    "unknown record \"" + text(record) + "\" in a " + formatName(which_) + " file");
     }
 
-    void readProperty(const Fields& fields) {
-        if (!takes(fields, 2, 1)) return;
-        if (current_ == nullptr) return fail(pkdErrorKind::Order, "PROPERTY before any object");
-        auto property = std::make_unique<pkdObject>(Kind::Property, fields[1]);
-        property->value = fields[2];
-        current_->properties.push_back(std::move(property));
+    // Makes the properties that follow belong to an object just defined.
+    void nowDefining(Properties& properties) {
+        design_.propertyRuns.openRun();
+        properties_ = &properties;
     }
 
-    void readPart(const Fields& fields) {
-        if (!takes(fields, 1, 1)) return;
-        part_ = design_.parts.add(std::make_unique<pkdObject>(Kind::Part, fields[1]));
-        if (part_ == nullptr) fail(pkdErrorKind::Duplicate, "part " + fields[1] + " defined twice");
-        current_ = part_;
+    bool readProperty(const Fields& fields) {
+        if (!takes(fields, 2, 1)) return false;
+        if (properties_ == nullptr) return fail(pkdErrorKind::Order, "PROPERTY before any object");
+        design_.propertyRuns.append(*properties_, design_.property(fields[1], fields[2]));
+        return true;
     }
 
-    void readPartPin(const Fields& fields) {
-        if (!takes(fields, 1, 1)) return;
+    bool readPart(const Fields& fields) {
+        if (!takes(fields, 1, 1)) return false;
+        part_ = design_.parts.add(fields[1], design_.texts);
+        if (part_ == nullptr)
+            return fail(pkdErrorKind::Duplicate, "part " + text(fields[1]) + " defined twice");
+        design_.pinRuns.openRun();
+        nowDefining(part_->properties);
+        return true;
+    }
+
+    bool readPartPin(const Fields& fields) {
+        if (!takes(fields, 1, 1)) return false;
         if (part_ == nullptr) return fail(pkdErrorKind::Order, "PIN before any PART");
-        addPin(*part_, Kind::PartPin, fields[1]);
+        if (part_->findPin(fields[1]) != nullptr) return failDuplicatePin(*part_, fields[1]);
+        addPin(*part_, Pin(Kind::PartPin, design_.texts.store(fields[1])));
+        return true;
     }
 
-    void addPin(pkdObject& owner, Kind kind, const std::string& name) {
-        if (owner.findPin(name) != nullptr)
-            return fail(pkdErrorKind::Duplicate,
-                        "pin " + name + " of " + owner.name + " defined twice");
-        current_ = owner.addPin(std::make_unique<pkdObject>(kind, name));
+    bool failDuplicatePin(const PinnedObject& owner, std::string_view name) {
+        return fail(pkdErrorKind::Duplicate,
+                    "pin " + text(name) + " of " + text(owner.name.view()) + " defined twice");
     }
 
-    void readInstance(const Fields& fields, Kind kind) {
-        if (!takes(fields, 2, 2)) return;
-        const pkdObject* part = design_.parts.find(fields[2]);
-        if (part == nullptr) return fail(pkdErrorKind::Reference, "unknown part " + fields[2]);
-        auto object = std::make_unique<pkdObject>(kind, fields[1]);
-        object->part = part;
-        NamedObjects& objects = kind == Kind::Instance ? design_.instances : design_.packages;
-        pkdObject* added = objects.add(std::move(object));
-        if (added == nullptr) {
-            return fail(
-                pkdErrorKind::Duplicate,
-                (kind == Kind::Instance ? "instance " : "package ") + fields[1] + " defined twice");
-        }
-        instance_ = kind == Kind::Instance ? added : nullptr;
-        current_ = added;
+    void addPin(PinnedObject& owner, const Pin& pin) {
+        nowDefining(owner.addPin(pin, design_.pinRuns)->properties);
     }
 
-    void readInstancePin(const Fields& fields) {
-        if (!takes(fields, 1, 1)) return;
+    const Part* partNamed(std::string_view name) {
+        const Part* part = design_.parts.find(name);
+        if (part == nullptr) fail(pkdErrorKind::Reference, "unknown part " + text(name));
+        return part;
+    }
+
+    bool readInstance(const Fields& fields) {
+        if (!takes(fields, 2, 2)) return false;
+        const Part* part = partNamed(fields[2]);
+        if (part == nullptr) return false;
+        instance_ = design_.instances.add(fields[1], design_.texts);
+        if (instance_ == nullptr)
+            return fail(pkdErrorKind::Duplicate, "instance " + text(fields[1]) + " defined twice");
+        instance_->part = part;
+        design_.pinRuns.openRun();
+        nowDefining(instance_->properties);
+        return true;
+    }
+
+    bool readPackage(const Fields& fields) {
+        if (!takes(fields, 2, 2)) return false;
+        const Part* part = partNamed(fields[2]);
+        if (part == nullptr) return false;
+        Package* package = design_.packages.add(fields[1], design_.texts);
+        if (package == nullptr)
+            return fail(pkdErrorKind::Duplicate, "package " + text(fields[1]) + " defined twice");
+        package->part = part;
+        instance_ = nullptr;
+        nowDefining(package->properties);
+        return true;
+    }
+
+    bool readInstancePin(const Fields& fields) {
+        if (!takes(fields, 1, 1)) return false;
         if (instance_ == nullptr) return fail(pkdErrorKind::Order, "PIN outside an INSTANCE");
-        if (instance_->part->findPin(fields[1]) == nullptr) {
-            return fail(pkdErrorKind::Reference,
-                        "part " + instance_->part->name + " has no pin " + fields[1]);
+        const Pin* partPin = instance_->part->findPin(fields[1]);
+        if (partPin == nullptr) {
+            return fail(pkdErrorKind::Reference, "part " + text(instance_->part->name.view()) +
+                                                     " has no pin " + text(fields[1]));
         }
-        addPin(*instance_, Kind::InstancePin, fields[1]);
+        if (instance_->findPin(fields[1]) != nullptr)
+            return failDuplicatePin(*instance_, fields[1]);
+        addPin(*instance_, Pin(Kind::InstancePin, partPin->name));
+        return true;
     }
 
-    void readNet(const Fields& fields) {
-        if (!takes(fields, 2, 2)) return;
-        auto net = std::make_unique<pkdObject>(Kind::Net, fields[1]);
-        net->value = fields[2];
-        net_ = design_.nets.add(std::move(net));
-        if (net_ == nullptr) fail(pkdErrorKind::Duplicate, "net " + fields[1] + " defined twice");
-        current_ = net_;
+    bool readNet(const Fields& fields) {
+        if (!takes(fields, 2, 2)) return false;
+        net_ = design_.nets.add(fields[1], design_.texts);
+        if (net_ == nullptr)
+            return fail(pkdErrorKind::Duplicate, "net " + text(fields[1]) + " defined twice");
+        net_->physicalName = design_.texts.store(fields[2]);
+        design_.connectionRuns.openRun();
+        nowDefining(net_->properties);
+        return true;
     }
 
-    void readConnect(const Fields& fields) {
-        if (!takes(fields, 2, 2)) return;
+    bool readConnect(const Fields& fields) {
+        if (!takes(fields, 2, 2)) return false;
         if (net_ == nullptr) return fail(pkdErrorKind::Order, "CONNECT before any NET");
-        const pkdObject* instance = design_.instances.find(fields[1]);
+        const Instance* instance = design_.instances.find(fields[1]);
         if (instance == nullptr)
-            return fail(pkdErrorKind::Reference, "unknown instance " + fields[1]);
-        const pkdObject* pin = instance->findPin(fields[2]);
+            return fail(pkdErrorKind::Reference, "unknown instance " + text(fields[1]));
+        const Pin* pin = instance->findPin(fields[2]);
         if (pin == nullptr) {
             return fail(pkdErrorKind::Reference,
-                        "instance " + fields[1] + " has no pin " + fields[2]);
+                        "instance " + text(fields[1]) + " has no pin " + text(fields[2]));
         }
-        net_->connections.push_back(pin);
+        design_.connectionRuns.append(net_->connections, pin);
+        return true;
     }
 
     PackagedFile which_;
     PackagedDesign& design_;
     bool sawHeader_ = false;
-    // The object that a PROPERTY record belongs to: the one defined last.
-    pkdObject* current_ = nullptr;
-    pkdObject* part_ = nullptr;
-    pkdObject* instance_ = nullptr;
-    pkdObject* net_ = nullptr;
+    // The properties of the object defined last, which a PROPERTY record adds to.
+    Properties* properties_ = nullptr;
+    Part* part_ = nullptr;
+    Instance* instance_ = nullptr;
+    Net* net_ = nullptr;
     pkdErrorKind kind_ = pkdErrorKind::None;
     std::string message_;
 };
@@ -211,8 +244,8 @@ bool readPackagedFile(PackagedFile which, std::istream& in, const std::string& f
                       PackagedDesign& design, pkdError& error) {
     RecordReader records(which, design);
     LineSource lines(in);
-    std::string line;
-    Fields fields;
+    FieldSplitter splitter;
+    std::string_view line;
     std::string message;
     for (;;) {
         LineSource::Result result = lines.next(line);
@@ -222,14 +255,15 @@ bool readPackagedFile(PackagedFile which, std::istream& in, const std::string& f
                 error, pkdErrorKind::Syntax, fileName, lines.lineNumber(),
                 "line longer than " + std::to_string(LineSource::kMaxLineLength) + " bytes");
         }
-        if (!splitFields(line, fields, message))
+        if (!splitter.split(line, message))
             return report(error, pkdErrorKind::Syntax, fileName, lines.lineNumber(), message);
-        if (fields.empty()) continue;
-        pkdErrorKind kind;
-        records.read(fields, kind, message);
-        if (kind != pkdErrorKind::None)
-            return report(error, kind, fileName, lines.lineNumber(), message);
+        if (splitter.fields().empty()) continue;
+        if (!records.read(splitter.fields())) {
+            return report(error, records.problemKind(), fileName, lines.lineNumber(),
+                          records.problem());
+        }
     }
+    if (in.bad()) return report(error, pkdErrorKind::Io, fileName, 0, "cannot read the file");
     if (!records.sawHeader()) {
         return report(error, pkdErrorKind::Header, fileName, lines.lineNumber(),
                       std::string("missing \"FORMAT ") + formatName(which) + " 1\" record");

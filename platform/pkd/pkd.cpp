@@ -1,10 +1,10 @@
 #include "platform/pkd/pkd.h"
 
 #include <atomic>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -38,32 +38,100 @@ struct pkdView {
 };
 
 struct pkdEnumerator {
-    explicit pkdEnumerator(Kind itemKind) : kind(itemKind) { ++liveHandles; }
-    pkdEnumerator(const pkdEnumerator&) = delete;
-    pkdEnumerator& operator=(const pkdEnumerator&) = delete;
-    ~pkdEnumerator() { --liveHandles; }
-
     // What Next may hand out: a Next of another kind answers null.
     Kind kind;
-    // The objects themselves: the view owns them and outlives its enumerators.
-    std::span<const std::unique_ptr<pkdObject>> items;
-    std::size_t next = 0;
+    // The objects themselves, which the view owns and which outlive the enumerator: a
+    // deque of its kind, an array of pins, or an array of pointers to properties.
+    const void* items;
+    std::size_t count;
+    std::size_t next;
 };
 
 namespace {
 
-pkdEnumerator* beginOver(Kind kind, const std::vector<std::unique_ptr<pkdObject>>& objects) {
-    auto* enumerator = new pkdEnumerator(kind);
-    enumerator->items = objects;
+// An import begins and ends an enumeration for every object, hundreds of thousands of
+// them: the enumerator ended last is kept for the next Begin instead of going back to
+// the heap.
+thread_local std::unique_ptr<pkdEnumerator> spareEnumerator;
+
+pkdEnumerator* beginOver(Kind kind, const void* items, std::size_t count) {
+    pkdEnumerator* enumerator =
+        spareEnumerator != nullptr ? spareEnumerator.release() : new pkdEnumerator;
+    *enumerator = pkdEnumerator{kind, items, count, 0};
+    ++liveHandles;
     return enumerator;
 }
 
-pkdObject* nextOf(pkdEnumerator* enumerator, Kind kind) {
+// The position of the next item of `enumerator`, which it then passes; false when it
+// does not enumerate `kind` or has handed out all.
+bool advance(pkdEnumerator* enumerator, Kind kind, std::size_t& position) {
     if (enumerator == nullptr || enumerator->kind != kind ||
-        enumerator->next == enumerator->items.size()) {
-        return nullptr;
+        enumerator->next == enumerator->count) {
+        return false;
     }
-    return enumerator->items[enumerator->next++].get();
+    position = enumerator->next++;
+    return true;
+}
+
+// The library's handles are not const: the objects behind them belong to the view.
+template <class T>
+pkdObject* handle(const T& object) {
+    return const_cast<T*>(&object);
+}
+
+template <class T>
+pkdEnumerator* beginOver(Kind kind, const std::deque<T>& objects) {
+    return beginOver(kind, &objects, objects.size());
+}
+
+template <class T>
+pkdObject* nextOf(pkdEnumerator* enumerator, Kind kind) {
+    std::size_t position = 0;
+    if (!advance(enumerator, kind, position)) return nullptr;
+    return handle((*static_cast<const std::deque<T>*>(enumerator->items))[position]);
+}
+
+// The properties of any object; a property has none.
+pkd::Properties propertiesOf(const pkdObject& object) {
+    switch (object.kind) {
+        case Kind::Part:
+        case Kind::Instance:
+            return static_cast<const pkd::PinnedObject&>(object).properties;
+        case Kind::PartPin:
+        case Kind::InstancePin:
+            return static_cast<const pkd::Pin&>(object).properties;
+        case Kind::Package:
+            return static_cast<const pkd::Package&>(object).properties;
+        case Kind::Net:
+            return static_cast<const pkd::Net&>(object).properties;
+        case Kind::Property:
+            break;
+    }
+    return {};
+}
+
+pkd::Text nameOf(const pkdObject& object) {
+    switch (object.kind) {
+        case Kind::Part:
+        case Kind::Instance:
+            return static_cast<const pkd::PinnedObject&>(object).name;
+        case Kind::PartPin:
+        case Kind::InstancePin:
+            return static_cast<const pkd::Pin&>(object).name;
+        case Kind::Package:
+            return static_cast<const pkd::Package&>(object).name;
+        case Kind::Net:
+            return static_cast<const pkd::Net&>(object).name;
+        case Kind::Property:
+            return static_cast<const pkd::Property&>(object).name;
+    }
+    return {};
+}
+
+const pkd::Property* asProperty(const pkdObject* object) {
+    return object != nullptr && object->kind == Kind::Property
+               ? static_cast<const pkd::Property*>(object)
+               : nullptr;
 }
 
 bool loadFile(pkd::PackagedFile which, const char* path, pkd::PackagedDesign& design,
@@ -74,12 +142,7 @@ bool loadFile(pkd::PackagedFile which, const char* path, pkd::PackagedDesign& de
         error = pkdError{pkdErrorKind::Io, fileName, 0, "cannot open the file"};
         return false;
     }
-    if (!pkd::readPackagedFile(which, in, fileName, design, error)) return false;
-    if (in.bad()) {
-        error = pkdError{pkdErrorKind::Io, fileName, 0, "cannot read the file"};
-        return false;
-    }
-    return true;
+    return pkd::readPackagedFile(which, in, fileName, design, error);
 }
 
 }  // namespace
@@ -121,21 +184,28 @@ pkdEnumerator* pkdBeginInstances(pkdView* view) {
     return beginOver(Kind::Instance, view->design->instances.inOrder);
 }
 
-pkdObject* pkdNextInstance(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::Instance); }
+pkdObject* pkdNextInstance(pkdEnumerator* enumerator) {
+    return nextOf<pkd::Instance>(enumerator, Kind::Instance);
+}
 
 pkdEnumerator* pkdBeginPins(pkdObject* instance, int /*selection*/) {
     if (instance == nullptr || instance->kind != Kind::Instance) return nullptr;
-    return beginOver(Kind::InstancePin, instance->pins);
+    const pkd::Run<pkd::Pin>& pins = static_cast<const pkd::Instance*>(instance)->pins;
+    return beginOver(Kind::InstancePin, pins.first, pins.size());
 }
 
-pkdObject* pkdNextPin(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::InstancePin); }
+pkdObject* pkdNextPin(pkdEnumerator* enumerator) {
+    std::size_t position = 0;
+    if (!advance(enumerator, Kind::InstancePin, position)) return nullptr;
+    return handle(static_cast<const pkd::Pin*>(enumerator->items)[position]);
+}
 
 pkdEnumerator* pkdBeginNets(pkdView* view, int /*selection*/, int /*moreSelection*/) {
     if (view == nullptr) return nullptr;
     return beginOver(Kind::Net, view->design->nets.inOrder);
 }
 
-pkdObject* pkdNextNet(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::Net); }
+pkdObject* pkdNextNet(pkdEnumerator* enumerator) { return nextOf<pkd::Net>(enumerator, Kind::Net); }
 
 pkdEnumerator* pkdBeginPackageInstances(pkdView* view) {
     if (view == nullptr) return nullptr;
@@ -143,32 +213,49 @@ pkdEnumerator* pkdBeginPackageInstances(pkdView* view) {
 }
 
 pkdObject* pkdNextPackageInstance(pkdEnumerator* enumerator) {
-    return nextOf(enumerator, Kind::Package);
+    return nextOf<pkd::Package>(enumerator, Kind::Package);
 }
 
 pkdEnumerator* pkdBeginProperties(const pkdObject* object, int /*selection*/) {
     if (object == nullptr) return nullptr;
-    return beginOver(Kind::Property, object->properties);
+    const pkd::Properties properties = propertiesOf(*object);
+    return beginOver(Kind::Property, properties.first, properties.size());
 }
 
-pkdObject* pkdNextProperty(pkdEnumerator* enumerator) { return nextOf(enumerator, Kind::Property); }
+pkdObject* pkdNextProperty(pkdEnumerator* enumerator) {
+    std::size_t position = 0;
+    if (!advance(enumerator, Kind::Property, position)) return nullptr;
+    return handle(*static_cast<const pkd::Property* const*>(enumerator->items)[position]);
+}
 
-void pkdEndEnumeration(pkdEnumerator* enumerator) { delete enumerator; }
+void pkdEndEnumeration(pkdEnumerator* enumerator) {
+    if (enumerator == nullptr) return;
+    --liveHandles;
+    if (spareEnumerator == nullptr) {
+        spareEnumerator.reset(enumerator);
+    } else {
+        delete enumerator;
+    }
+}
 
 const char* pkdNetPhysicalName(const pkdObject* net) {
-    return net != nullptr && net->kind == Kind::Net ? net->value.c_str() : "";
+    return net != nullptr && net->kind == Kind::Net
+               ? static_cast<const pkd::Net*>(net)->physicalName.data
+               : "";
 }
 
 const char* pkdPropertyName(const pkdObject* property) {
-    return property != nullptr && property->kind == Kind::Property ? property->name.c_str() : "";
+    const pkd::Property* asked = asProperty(property);
+    return asked == nullptr ? "" : asked->name.data;
 }
 
 const char* pkdPropertyValue(const pkdObject* property) {
-    return property != nullptr && property->kind == Kind::Property ? property->value.c_str() : "";
+    const pkd::Property* asked = asProperty(property);
+    return asked == nullptr ? "" : asked->value.data;
 }
 
 const char* pkdObjectName(const pkdObject* object) {
-    return object == nullptr ? "" : object->name.c_str();
+    return object == nullptr ? "" : nameOf(*object).data;
 }
 
 void pkdDeleteObject(pkdView* view, int /*flags*/) {

@@ -77,6 +77,24 @@ TEST_F(GridCellsTest, ACoverShowsAndHoldsItsTopLeftCell) {
     EXPECT_EQ(grid.GetCoveredRanges().size(), 1u);
 }
 
+// ValueIs answers as a comparison with ReadValue would, through covers, row numbers,
+// values of any length and cells outside the grid.
+TEST_F(GridCellsTest, ValueIsComparesWhatReadValueReads) {
+    ASSERT_TRUE(grid.CoverCells(CGXRange(0, 3, 0, 4)));
+    grid.WriteStyle(CGXRange(0, 3), CGXStyle().SetValue("Defined In"));
+    grid.WriteStyle(CGXRange(3, 2), CGXStyle().SetValue(std::string(40, 'x')));
+    grid.NumberRows(2, CGXStyle());
+    const std::pair<ROWCOL, ROWCOL> cells[] = {{0, 4}, {3, 0}, {3, 1}, {3, 2}, {4, 3}, {9, 1}};
+    for (const auto& [row, col] : cells) {
+        const std::string value = grid.ReadValue(row, col);
+        EXPECT_TRUE(grid.ValueIs(row, col, value)) << row << "," << col;
+        EXPECT_FALSE(grid.ValueIs(row, col, value + "x")) << row << "," << col;
+        if (!value.empty()) {
+            EXPECT_FALSE(grid.ValueIs(row, col, value.substr(1)));
+        }
+    }
+}
+
 TEST_F(GridCellsTest, CoversMoveWithRows) {
     ASSERT_TRUE(grid.CoverCells(CGXRange(3, 1, 4, 1)));  // rows B and C, Name column
     EXPECT_EQ(grid.ReadValue(4, 1), "B");

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/pkd/field_splitter.h"
@@ -45,9 +46,17 @@ pkdError readAfterPrerequisites(PackagedFile which, const std::string& text) {
     return error;
 }
 
-std::vector<std::string> namesOf(const std::vector<std::unique_ptr<pkdObject>>& objects) {
+// The names of a design's objects (held in place) or properties (held by address).
+template <class Objects>
+std::vector<std::string> namesOf(const Objects& objects) {
     std::vector<std::string> names;
-    for (const auto& object : objects) names.push_back(object->name);
+    for (const auto& object : objects) {
+        if constexpr (std::is_pointer_v<std::decay_t<decltype(object)>>) {
+            names.emplace_back(object->name.view());
+        } else {
+            names.emplace_back(object.name.view());
+        }
+    }
     return names;
 }
 
@@ -61,25 +70,25 @@ TEST(PackagedFileReaderTest, ValidFilesBuildTheDesignInFileOrder) {
 
     EXPECT_EQ(namesOf(design.parts.inOrder), (std::vector<std::string>{"MCU", "RES"}));
     ASSERT_EQ(namesOf(design.instances.inOrder), (std::vector<std::string>{"top/u1", "top/r1"}));
-    const pkdObject& u1 = *design.instances.inOrder[0];
+    const pkd::Instance& u1 = design.instances.inOrder[0];
     EXPECT_EQ(u1.part, design.parts.find("MCU"));
     EXPECT_EQ(namesOf(u1.properties), std::vector<std::string>{"COST"});
     EXPECT_EQ(u1.properties[0]->value, "1.5");
     ASSERT_EQ(namesOf(u1.pins), (std::vector<std::string>{"VDD", "GND"}));
     // A PROPERTY belongs to the object defined last: the pin, not its instance.
-    EXPECT_EQ(namesOf(u1.pins[0]->properties), std::vector<std::string>{"PN"});
-    EXPECT_TRUE(u1.pins[1]->properties.empty());
+    EXPECT_EQ(namesOf(u1.pins[0].properties), std::vector<std::string>{"PN"});
+    EXPECT_TRUE(u1.pins[1].properties.empty());
 
     ASSERT_EQ(namesOf(design.packages.inOrder), std::vector<std::string>{"U1"});
-    EXPECT_EQ(namesOf(design.packages.inOrder[0]->properties), std::vector<std::string>{"REFDES"});
+    EXPECT_EQ(namesOf(design.packages.inOrder[0].properties), std::vector<std::string>{"REFDES"});
 
     ASSERT_EQ(namesOf(design.nets.inOrder), std::vector<std::string>{"/top/gnd"});
-    const pkdObject& gnd = *design.nets.inOrder[0];
-    EXPECT_EQ(gnd.value, "GND");
+    const pkd::Net& gnd = design.nets.inOrder[0];
+    EXPECT_EQ(gnd.physicalName, "GND");
     EXPECT_EQ(namesOf(gnd.properties), std::vector<std::string>{"MAX_VIA_COUNT"});
     ASSERT_EQ(gnd.connections.size(), 2u);
-    EXPECT_EQ(gnd.connections[0], u1.pins[1].get());
-    EXPECT_EQ(gnd.connections[1], design.instances.inOrder[1]->pins[1].get());
+    EXPECT_EQ(gnd.connections[0], &u1.pins[1]);
+    EXPECT_EQ(gnd.connections[1], &design.instances.inOrder[1].pins[1]);
 }
 
 TEST(PackagedFileReaderTest, CommentsBlankLinesCrLfAndQuotedValuesAreRead) {
@@ -92,7 +101,7 @@ TEST(PackagedFileReaderTest, CommentsBlankLinesCrLfAndQuotedValuesAreRead) {
                      design, error))
         << error.message;
     ASSERT_EQ(namesOf(design.parts.inOrder), std::vector<std::string>{"MCU 32"});
-    const auto& properties = design.parts.inOrder[0]->properties;
+    const auto& properties = design.parts.inOrder[0].properties;
     ASSERT_EQ(namesOf(properties), (std::vector<std::string>{"DESCRIPTION", "EMPTY", "TAB"}));
     EXPECT_EQ(properties[0]->value, "say \"hi\" \\ #1");
     EXPECT_EQ(properties[1]->value, "");
@@ -219,11 +228,77 @@ TEST(FieldSplitterTest, SplitsBlanksQuotesAndComments) {
         {"\"\\\\\\\"\"", {"\\\""}},
         {"\"\"#x", {""}},
     };
+    pkd::FieldSplitter splitter;
     for (const Case& c : cases) {
-        std::vector<std::string> fields;
         std::string message;
-        EXPECT_TRUE(pkd::splitFields(c.line, fields, message)) << c.line << ": " << message;
-        EXPECT_EQ(fields, c.fields) << c.line;
+        EXPECT_TRUE(splitter.split(c.line, message)) << c.line << ": " << message;
+        EXPECT_EQ(std::vector<std::string>(splitter.fields().begin(), splitter.fields().end()),
+                  c.fields)
+            << c.line;
+    }
+}
+
+// An object's properties and pins stay together in file order even when there are more
+// of them than fit where they started, and the objects before and after keep theirs.
+TEST(PackagedFileReaderTest, ObjectsWithThousandsOfPropertiesAndPinsKeepThemInOrder) {
+    std::string chip = "FORMAT chip 1\nPART FIRST\nPROPERTY A 1\nPART WIDE\n";
+    for (int i = 0; i < 10'000; ++i)
+        chip += "PROPERTY P" + std::to_string(i) + " V" + std::to_string(i % 7) + "\n";
+    for (int i = 0; i < 9'000; ++i) chip += "PIN " + std::to_string(i) + "\n";
+    chip += "PART LAST\nPROPERTY Z 2\nPIN X\n";
+    pkd::PackagedDesign design;
+    pkdError error;
+    ASSERT_TRUE(read(PackagedFile::Chip, chip, design, error)) << error.message;
+    ASSERT_EQ(design.parts.inOrder.size(), 3u);
+    const pkd::Part& wide = design.parts.inOrder[1];
+    ASSERT_EQ(wide.properties.size(), 10'000u);
+    ASSERT_EQ(wide.pins.size(), 9'000u);
+    for (int i = 0; i < 10'000; i += 997) {
+        EXPECT_EQ(wide.properties[i]->name, "P" + std::to_string(i));
+        EXPECT_EQ(wide.properties[i]->value, "V" + std::to_string(i % 7));
+    }
+    EXPECT_EQ(wide.pins[8'999].name, "8999");
+    EXPECT_EQ(wide.findPin("4321"), &wide.pins[4'321]);
+    EXPECT_EQ(namesOf(design.parts.inOrder[0].properties), std::vector<std::string>{"A"});
+    EXPECT_EQ(namesOf(design.parts.inOrder[2].properties), std::vector<std::string>{"Z"});
+    EXPECT_EQ(namesOf(design.parts.inOrder[2].pins), std::vector<std::string>{"X"});
+    // Properties of one name and value are one object.
+    EXPECT_EQ(design.parts.inOrder[0].properties[0], design.property("A", "1"));
+}
+
+// Words are scanned several bytes at a step: whatever a word's length and wherever its
+// end falls within a step, it ends at the same byte as when read one by one.
+TEST(FieldSplitterTest, WordsOfAnyLengthEndAtTheirFirstStopByte) {
+    struct Stop {
+        std::string after;  // what follows the word
+        bool splits;
+        const char* message;
+    };
+    const Stop stops[] = {
+        {" next", true, ""},
+        {"\tnext", true, ""},
+        {"#comment", true, ""},
+        {"", true, ""},
+        {"\"q\"", false, "quote inside an unquoted value"},
+        {std::string(1, '\x01'), false, "control character in line"},
+        {"\x7f", false, "control character in line"},
+    };
+    pkd::FieldSplitter splitter;
+    for (std::size_t length = 1; length <= 19; ++length) {
+        // Bytes that no test of a step may take for a stop: "!", a backslash, high bytes.
+        std::string word;
+        for (std::size_t i = 0; i < length; ++i) word += "a!\\\xc3\xa9~$"[i % 7];
+        for (const Stop& stop : stops) {
+            const std::string line = word + stop.after;
+            std::string message;
+            ASSERT_EQ(splitter.split(line, message), stop.splits) << line;
+            if (!stop.splits) {
+                EXPECT_EQ(message, stop.message) << line;
+                continue;
+            }
+            ASSERT_FALSE(splitter.fields().empty()) << line;
+            EXPECT_EQ(splitter.fields()[0], word) << line;
+        }
     }
 }
 
@@ -244,14 +319,14 @@ TEST(PackagedFileReaderTest, LargePartsAndDesignsAreReadAsSmallOnes) {
     ASSERT_TRUE(read(PackagedFile::Part, part, design, error)) << error.message;
     ASSERT_TRUE(read(PackagedFile::Net, net, design, error)) << error.message;
     ASSERT_EQ(design.instances.inOrder.size(), 1000u);
-    EXPECT_EQ(design.instances.inOrder[123]->name, "i123");
-    EXPECT_EQ(design.instances.find("i999"), design.instances.inOrder[999].get());
+    EXPECT_EQ(design.instances.inOrder[123].name, "i123");
+    EXPECT_EQ(design.instances.find("i999"), &design.instances.inOrder[999]);
     EXPECT_EQ(design.instances.find("i1000"), nullptr);
-    const pkdObject& i17 = *design.instances.inOrder[17];
-    EXPECT_EQ(i17.findPin("D39"), i17.pins[0].get()) << "pins stay in file order";
+    const pkd::Instance& i17 = design.instances.inOrder[17];
+    EXPECT_EQ(i17.findPin("D39"), &i17.pins[0]) << "pins stay in file order";
     EXPECT_EQ(i17.findPin("D40"), nullptr);
-    ASSERT_EQ(design.nets.inOrder[0]->connections.size(), 2u);
-    EXPECT_EQ(design.nets.inOrder[0]->connections[1], i17.pins[0].get());
+    ASSERT_EQ(design.nets.inOrder[0].connections.size(), 2u);
+    EXPECT_EQ(design.nets.inOrder[0].connections[1], &i17.pins[0]);
 
     const struct {
         PackagedFile which;

@@ -146,6 +146,20 @@ TEST(PkdViewTest, MissingFileIsAnIoErrorOnLineZero) {
     EXPECT_EQ(error->line, 0);
 }
 
+// A directory opens like a file on some systems and then fails to read: the load tells
+// it as an I/O problem instead of throwing or taking it for an empty file.
+TEST(PkdViewTest, FileThatIsADirectoryIsAnIoErrorOnLineZero) {
+    TempDirectory dir;
+    dir.write("pstchip.dat", "FORMAT chip 1\n");
+    dir.write("pstxprt.dat/inner", "");
+    LoadedView view(dir.path());
+    EXPECT_EQ(view.loaded(), 0);
+    const pkdError* error = pkdLastError(view.get());
+    EXPECT_EQ(error->kind, pkdErrorKind::Io);
+    EXPECT_EQ(error->file, dir / "pstxprt.dat");
+    EXPECT_EQ(error->line, 0);
+}
+
 TEST(PkdViewTest, DirectivesAreRecordedInCallOrderWithNullKept) {
     pkdView* view = pkdSetupDesignView();
     pkdSetDirective(view, 9, "./ppt ");
