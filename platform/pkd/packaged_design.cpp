@@ -40,15 +40,12 @@ Pin* PinnedObject::addPin(const Pin& pin, RunArena<Pin>& runs) {
 const Property* PackagedDesign::property(std::string_view name, std::string_view value) {
     const std::size_t nameHash = hashName(name);
     const std::size_t hash = nameHash ^ (hashName(value) * 0x9E3779B97F4A7C15u);
-    const auto position = static_cast<std::uint32_t>(propertyAt_.size());
+    const auto position = static_cast<std::uint32_t>(properties_.size());
     const std::uint32_t at = propertiesByNameAndValue_.add(hash, position, [&](std::uint32_t i) {
-        return propertyAt_[i]->name == name && propertyAt_[i]->value == value;
+        return properties_[i].name == name && properties_[i].value == value;
     });
-    if (at != position) return propertyAt_[at];
-    const Property* made =
-        &properties_.emplace_back(propertyName(name, nameHash), texts.store(value));
-    propertyAt_.push_back(made);
-    return made;
+    if (at != position) return &properties_[at];
+    return &properties_.emplace_back(propertyName(name, nameHash), texts.store(value));
 }
 
 Text PackagedDesign::propertyName(std::string_view name, std::size_t hash) {

@@ -148,10 +148,9 @@ struct PackagedDesign {
     // The text of a property name, stored at its first use.
     Text propertyName(std::string_view name, std::size_t hash);
 
-    // Where the properties and their names are, by position in the indexes below (a
-    // deque keeps them in place; these find them in one step).
+    // The properties and their names, by position in the indexes below; a deque keeps
+    // the properties in place.
     std::deque<Property> properties_;
-    std::vector<const Property*> propertyAt_;
     ObjectNameIndex propertiesByNameAndValue_;
     std::vector<Text> propertyNames_;
     ObjectNameIndex propertyNamesByText_;
