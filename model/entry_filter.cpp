@@ -19,12 +19,3 @@ int transferFilterCode(std::string_view text) {
 }
 
 std::string nameFilterWildcard(std::string_view text) { return ToUpperAscii(text) + "*"; }
-
-bool entryPassesFilter(const PropFlowEntry& entry, GlobPattern& namePattern, int ownerCode,
-                       int transferCode) {
-    if (ownerCode == filterNone || transferCode == filterNone) return false;
-    if (namePattern.matches(entry.name.c_str()) == 0) return false;
-    if (ownerCode != filterAny && ownerCode != entry.owner) return false;
-    if (transferCode != filterAny && transferCode != entry.transfer) return false;
-    return true;
-}

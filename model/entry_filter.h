@@ -28,6 +28,12 @@ std::string nameFilterWildcard(std::string_view text);
 
 // Whether `entry` passes: its name matches `namePattern` (made from nameFilterWildcard,
 // once for all entries), and its owner and transfer flag equal the codes unless a code is
-// filterAny. filterNone passes no entry.
-bool entryPassesFilter(const PropFlowEntry& entry, GlobPattern& namePattern, int ownerCode,
-                       int transferCode);
+// filterAny. filterNone passes no entry. Inline, as it runs once per entry of a walk;
+// the codes are tested before the name, which costs the most.
+inline bool entryPassesFilter(const PropFlowEntry& entry, GlobPattern& namePattern, int ownerCode,
+                              int transferCode) {
+    if (ownerCode == filterNone || transferCode == filterNone) return false;
+    if (ownerCode != filterAny && ownerCode != entry.owner) return false;
+    if (transferCode != filterAny && transferCode != entry.transfer) return false;
+    return namePattern.matches(entry.name.c_str()) != 0;
+}

@@ -22,6 +22,10 @@ class GlobMatcher {
     // Whether the zero-terminated `text` matches.
     bool matches(const char* text) const;
 
+    // The byte that every matching text begins with, when the program begins with a
+    // character; -1 otherwise. A caller can turn most texts away with it before a call.
+    int leadingByte() const { return count_ > 0 && tokens_[0] > 0 ? tokens_[0] : -1; }
+
   private:
     // A token is a literal byte (1 to 255), kAnyOne or kAnyRun.
     static constexpr std::int16_t kAnyOne = -1;

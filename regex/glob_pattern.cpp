@@ -33,9 +33,10 @@ std::optional<std::string> globToRegex(std::string_view wildcard) {
 GlobPattern::GlobPattern(std::string_view wildcard) {
     const std::optional<std::string> expression = globToRegex(wildcard);
     failed_ = !expression || engine_.compile(expression->c_str()) != nullptr;
+    if (!failed_ && engine_.glob() != nullptr) leadingByte_ = engine_.glob()->leadingByte();
 }
 
-int GlobPattern::matches(const char* text) {
+int GlobPattern::matchesAfterLead(const char* text) {
     if (failed_ || text == nullptr) return 0;
     return engine_.execute(text);
 }

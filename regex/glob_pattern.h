@@ -24,12 +24,22 @@ class GlobPattern {
     // 0 when the wildcard failed to compile or `text` is null, otherwise the result of
     // RegexEngine::execute on the zero-terminated `text`. Callers treat any non-zero
     // result as a match.
-    int matches(const char* text);
+    int matches(const char* text) {
+        // Most texts of a walk fail at their first byte: they need no call.
+        if (leadingByte_ >= 0 && text != nullptr &&
+            static_cast<unsigned char>(*text) != leadingByte_) {
+            return 0;
+        }
+        return matchesAfterLead(text);
+    }
 
     // True when the wildcard was too long or its expression did not compile.
     bool failed() const { return failed_; }
 
   private:
+    int matchesAfterLead(const char* text);
+
     RegexEngine engine_;
     bool failed_ = false;
+    int leadingByte_ = -1;  // the compiled wildcard's, see GlobMatcher::leadingByte
 };

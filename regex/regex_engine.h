@@ -52,6 +52,10 @@ class RegexEngine {
     // backtracking, whose time can grow exponentially with the text.
     bool hasBackReference() const { return hasBackReference_; }
 
+    // The wildcard walk that execute uses for the current program; null when it
+    // backtracks.
+    const GlobMatcher* glob() const { return glob_ ? &*glob_ : nullptr; }
+
     // The whole program area; a first byte of 0 means that there is no program.
     std::span<const std::uint8_t, regex_program::kProgramArea> program() const {
         return std::span<const std::uint8_t, regex_program::kProgramArea>(program_);

@@ -106,4 +106,22 @@ TEST(RegexExecute, NullTextIsNoMatch) {
     EXPECT_EQ(engine.execute(nullptr), 0);
 }
 
+// A caller turns texts away by the leading byte without matching them: it must be one
+// that every match begins with.
+TEST(RegexExecute, WildcardWalkNamesOnlyABytePinnedToTheStart) {
+    const struct {
+        const char* pattern;
+        int leadingByte;
+    } cases[] = {{"^AB.*$", 'A'}, {"^\xC4", 0xC4}, {"AB", -1}, {"^.B", -1}, {"^.*B", -1}};
+    for (const auto& c : cases) {
+        RegexEngine engine;
+        ASSERT_EQ(engine.compile(c.pattern), nullptr) << c.pattern;
+        ASSERT_NE(engine.glob(), nullptr) << c.pattern;
+        EXPECT_EQ(engine.glob()->leadingByte(), c.leadingByte) << c.pattern;
+    }
+    RegexEngine sets;
+    ASSERT_EQ(sets.compile("^[A]B"), nullptr);
+    EXPECT_EQ(sets.glob(), nullptr);
+}
+
 }  // namespace
