@@ -30,6 +30,8 @@ class GridCellArena {
   public:
     // A run of `size` empty cells (at most kBlockCells); answers the index of its first.
     std::uint32_t AllocateRun(std::uint32_t size);
+    // The same run with its cells uninitialised, for a caller that writes every one.
+    std::uint32_t AllocateRunForOverwrite(std::uint32_t size);
     GridCell& operator[](std::uint32_t index) {
         return blocks_[index >> kBlockBits][index & kMask];
     }

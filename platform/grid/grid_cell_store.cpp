@@ -154,12 +154,6 @@ GridCellStore::Cell& GridCellStore::Materialize(ROWCOL row, ROWCOL col) {
     return cells_[cells.first + (col - cells.firstCol)];
 }
 
-void GridCellStore::StoreText(Cell& cell, std::string_view value) {
-    cell.text = texts_.Store(value);
-    liveTextBytes_ += value.size();
-    CompactTextsIfWasteful();
-}
-
 void GridCellStore::CompactIfWasteful() {
     const std::size_t extent = cells_.Extent();
     if (extent >= 2 * GridCellArena::kBlockCells && liveCells_ * 2 <= extent) {
@@ -178,7 +172,7 @@ void GridCellStore::CompactIfWasteful() {
         std::size_t next = 0;
         for (Row& row : rows_) {
             if (row.size == 0) continue;
-            row.first = cells_.AllocateRun(row.size);
+            row.first = cells_.AllocateRunForOverwrite(row.size);
             for (std::uint32_t i = 0; i < row.size; ++i) cells_[row.first + i] = kept[next++];
         }
     }
@@ -315,6 +309,22 @@ void GridCellStore::WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std:
             cell.format = formats[i];
             SetValue(cell, values.begin()[i]);
         }
+        return;
+    }
+    Row& empty = rows_[row];
+    if (empty.size == 0 && count == std::size_t{colCount_} + 1 - firstCol) {
+        // An empty row written to its last column (a rebuild's rows): the run that
+        // Materialize would make, with each cell written once and nothing read.
+        const auto size = static_cast<std::uint16_t>(count);
+        empty =
+            Row{cells_.AllocateRunForOverwrite(size), static_cast<std::uint16_t>(firstCol), size};
+        liveCells_ += size;
+        Cell* cells = &cells_[empty.first];
+        for (std::size_t i = 0; i < count; ++i) {
+            cells[i].format = formats[i];
+            SetFreshValue(cells[i], values.begin()[i]);
+        }
+        CompactTextsIfWasteful();
         return;
     }
     // Once its first and last cell are, the row's run holds every cell written; an empty

@@ -129,6 +129,12 @@ class GridCellStore {
     // Gives a cell in use `value`, in place of the one it had.
     void SetValue(Cell& cell, std::string_view value) {
         DropValue(cell);
+        SetFreshValue(cell, value);
+        if (!cell.IsInline()) CompactTextsIfWasteful();
+    }
+    // Gives `value` to a cell that holds none to count out. The texts are not compacted:
+    // a caller writing a row whose other cells are not yet set does that after them.
+    void SetFreshValue(Cell& cell, std::string_view value) {
         cell.size = static_cast<std::uint32_t>(value.size());
         if (!cell.IsInline()) {
             StoreText(cell, value);
@@ -151,8 +157,11 @@ class GridCellStore {
             to[0] = from[0];
         }
     }
-    // The part of SetValue for a value that does not fit in the cell.
-    void StoreText(Cell& cell, std::string_view value);
+    // The part of SetFreshValue for a value that does not fit in the cell.
+    void StoreText(Cell& cell, std::string_view value) {
+        cell.text = texts_.Store(value);
+        liveTextBytes_ += value.size();
+    }
     // Counts the value of a cell in use as no longer used.
     void DropValue(const Cell& cell) {
         if (!cell.IsInline()) liveTextBytes_ -= cell.size;

@@ -271,4 +271,37 @@ TEST(GridCellStoreTest, ValuesOfEveryLengthSurviveOverwritesRemovalsAndSorts) {
     EXPECT_EQ(store.Value(1, 2), huge);
 }
 
+// A table emptied and refilled row by row, as a filter's rebuild does: whole rows of
+// values too long for their cells, written into blocks of cells and texts that earlier
+// fills left and that were reclaimed. Every row reads back its own values and formats.
+TEST(GridCellStoreTest, RefilledRowsOfLongValuesReadBackThroughReclaiming) {
+    constexpr ROWCOL kRows = 12000;
+    GridCellStore store;
+    store.SetColCount(3);
+    const std::vector<std::uint32_t> formats = {
+        store.InternFormat(CGXStyle()), store.InternFormat(CGXStyle().SetEnabled(false)),
+        store.InternFormat(CGXStyle().SetControl(GridControl::CheckBox))};
+    const auto valueOf = [](ROWCOL row, int col, int round) {
+        return std::string(9 + col, static_cast<char>('a' + round)) + std::to_string(row);
+    };
+    for (int round = 0; round < 4; ++round) {
+        if (store.RowCount() > 0) store.RemoveRows(1, store.RowCount());
+        store.InsertRows(1, kRows);
+        for (ROWCOL row = 1; row <= kRows; ++row) {
+            const std::string a = valueOf(row, 1, round);
+            const std::string b = valueOf(row, 2, round);
+            const std::string c = valueOf(row, 3, round);
+            store.WriteRow(row, 1, formats, {a, b, c});
+        }
+        for (ROWCOL row = 1; row <= kRows; ++row) {
+            for (int col = 1; col <= 3; ++col) {
+                ASSERT_EQ(store.Value(row, static_cast<ROWCOL>(col)), valueOf(row, col, round))
+                    << "round " << round << " row " << row << " col " << col;
+            }
+            ASSERT_FALSE(store.Format(row, 2).GetEnabled());
+            ASSERT_EQ(store.Format(row, 3).GetControl(), GridControl::CheckBox);
+        }
+    }
+}
+
 }  // namespace
