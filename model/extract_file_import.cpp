@@ -53,8 +53,14 @@ std::string_view firstToken(std::string_view line) {
 // start of a line that the next piece continues, and what a failed read must undo.
 class PropFlowModel::ExtractMerge {
   public:
-    explicit ExtractMerge(PropFlowModel& model)
-        : model_(model), firstNew_(model.entries_.count()) {}
+    explicit ExtractMerge(PropFlowModel& model) : model_(model), firstNew_(model.entries_.count()) {
+        for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
+            for (const std::string& name : *model.reservedNames.forOwner(owner)) {
+                const std::uint32_t hash = EntryNameIndex::hashName(name);
+                reservedHashes_[owner][(hash >> 6) & 3] |= std::uint64_t{1} << (hash & 63);
+            }
+        }
+    }
 
     // Merges the lines of `piece`; the last one, when no line break ends it, waits for
     // the next piece, unless `last`.
@@ -123,7 +129,9 @@ class PropFlowModel::ExtractMerge {
         }
         // Stray lines outside every section belong to no owner; taking them as Net names
         // would turn any text before the first section into Net properties.
-        if (owner_ == noSection || model_.isReserved(token, owner_)) return;
+        if (owner_ == noSection || (mayBeReserved(token) && model_.isReserved(token, owner_))) {
+            return;
+        }
 
         const std::string_view name = withoutOwnerPrefix(token, owner_);
         // A bare prefix ("PIN_") leaves no name; it would find the blank row's entry.
@@ -137,6 +145,14 @@ class PropFlowModel::ExtractMerge {
         sectionIndex_->prefetch(hash);
         readAhead_[waiting_++] = ReadName{name, owner_, hash};
         if (waiting_ == readAhead_.size()) mergeWaiting();
+    }
+
+    // False for most tokens that are not reserved for the section's owner, and true for
+    // every one that is: names equal but for case hash alike, and the table of reserved
+    // names does not change while the merge runs.
+    bool mayBeReserved(std::string_view token) const {
+        const std::uint32_t hash = EntryNameIndex::hashName(token);
+        return (reservedHashes_[owner_][(hash >> 6) & 3] >> (hash & 63) & 1) != 0;
     }
 
     // A name's index slot is fetched when it is read and used a few names later, so that
@@ -177,6 +193,8 @@ class PropFlowModel::ExtractMerge {
     // afterwards its flags are all set.
     std::vector<std::pair<PropFlowEntry*, std::array<std::int32_t, 3>>> changed_;
     std::uint32_t firstNew_;
+    // Per owner code, a bit for each reserved name's hash (256 bits, by its low 8).
+    std::array<std::uint64_t, 4> reservedHashes_[PropertyOwner::Pin + 1] = {};
 };
 
 ImportReport PropFlowModel::importExtractFile(const std::string& path, const BlockReader& read) {

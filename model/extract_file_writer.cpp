@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +81,10 @@ const char netHeader[] =
 
 const char fileEnd[] = "END\n";
 
+// The indent of every name line, and the longest owner prefix ("COMP_", "FUNC_").
+constexpr std::size_t nameIndent = 3;
+constexpr std::size_t longestPrefix = 5;
+
 // Hands `names` to `put`, each indented on a line of its own.
 template <class Put>
 bool putReserved(const std::vector<std::string>& names, Put& put) {
@@ -101,10 +106,13 @@ bool putTransferring(const kclList& list, std::string_view prefix, Put& put) {
     for (kclObject* object : list) {
         const PropFlowEntry& entry = *asEntry(object);
         if (entry.transfer == 0 || !isStorableName(entry.name)) continue;
-        if (!put(std::string_view("   ")) || !put(prefix) || !put(std::string_view(entry.name)) ||
-            !put(std::string_view("\n"))) {
-            return false;
-        }
+        // The line is handed over whole: one piece costs less than four.
+        char line[nameIndent + longestPrefix + kMaxStorableNameLength + 1];
+        char* end = std::copy_n("   ", nameIndent, line);
+        end = std::copy(prefix.begin(), prefix.end(), end);
+        end = std::copy_n(entry.name.data(), entry.name.size(), end);
+        *end++ = '\n';
+        if (!put(std::string_view(line, static_cast<std::size_t>(end - line)))) return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -30,17 +31,25 @@ constexpr std::size_t maxFlowLineTail = 6 * (1 + 11) + 2;
 
 // Writes the tail of the line of `entry` (its six numbers, each after a "!", then "!"
 // and the line break) at `out`, which has room for maxFlowLineTail bytes; answers its
-// end. The fields are nearly always single digits.
+// end.
 char* putFlowLineTail(char* out, const PropFlowEntry& entry) {
-    char* const end = out + maxFlowLineTail;
-    for (std::int32_t field : {entry.owner, entry.definedInDrafton, entry.definedInVantrel,
-                               entry.transfer, entry.winningValue, entry.type}) {
-        *out++ = '!';
-        if (field >= 0 && field <= 9) {
+    const std::int32_t fields[] = {entry.owner,    entry.definedInDrafton, entry.definedInVantrel,
+                                   entry.transfer, entry.winningValue,     entry.type};
+    const auto isDigitValue = [](std::int32_t field) { return field >= 0 && field <= 9; };
+    if (std::all_of(std::begin(fields), std::end(fields), isDigitValue)) {
+        // The usual line: fourteen bytes at fixed places.
+        for (std::int32_t field : fields) {
+            *out++ = '!';
             *out++ = static_cast<char>('0' + field);
-        } else {
-            out = std::to_chars(out, end, field).ptr;
         }
+        *out++ = '!';
+        *out++ = '\n';
+        return out;
+    }
+    char* const end = out + maxFlowLineTail;
+    for (std::int32_t field : fields) {
+        *out++ = '!';
+        out = std::to_chars(out, end, field).ptr;
     }
     *out++ = '!';
     *out++ = '\n';
@@ -60,11 +69,11 @@ bool putFlowText(const PropFlowModel& model, Put&& put) {
         for (kclObject* object : *list) {
             const PropFlowEntry& entry = *asEntry(object);
             if (!isStorableName(entry.name)) continue;
-            char tail[maxFlowLineTail];
-            if (!put(std::string_view(entry.name)) ||
-                !put(std::string_view(tail, putFlowLineTail(tail, entry) - tail))) {
-                return false;
-            }
+            // The line is handed over whole: one piece costs less than two.
+            char line[kMaxStorableNameLength + maxFlowLineTail];
+            std::memcpy(line, entry.name.data(), entry.name.size());
+            const char* end = putFlowLineTail(line + entry.name.size(), entry);
+            if (!put(std::string_view(line, static_cast<std::size_t>(end - line)))) return false;
         }
     }
     return true;

@@ -181,8 +181,8 @@ class PasteRun {
     }
 
     void update(PropFlowEntry& entry, const EntryFlags& flags, bool toolClicked) {
-        RowBoxes boxes{entry.name.str(), entry.owner, rowOf(entry),   &entry,
-                       {},         {},          flagsOf(entry), flags};
+        RowBoxes boxes{entry.name.str(), entry.owner, rowOf(entry), &entry, {}, {},
+                       flagsOf(entry),   flags};
         setFlags(entry, flags);
         if (boxes.row != 0) {
             boxes.cellsBefore = dialog_.grid.readBoxCells(boxes.row);

@@ -118,8 +118,7 @@ const CGXRange* GridCellStore::CoverOf(ROWCOL row, ROWCOL col) const {
     return nullptr;
 }
 
-void GridCellStore::Anchor(ROWCOL& row, ROWCOL& col) const {
-    if (!IsCovered(row)) return;
+void GridCellStore::AnchorInCover(ROWCOL& row, ROWCOL& col) const {
     if (const CGXRange* cover = CoverOf(row, col)) {
         row = cover->top;
         col = cover->left;
@@ -186,9 +185,7 @@ void GridCellStore::CompactIfWasteful() {
     CompactTextsIfWasteful();
 }
 
-void GridCellStore::CompactTextsIfWasteful() {
-    const std::size_t used = texts_.Used();
-    if (used < GridTextArena::kBlockBytes || liveTextBytes_ * 2 > used) return;
+void GridCellStore::CompactTexts() {
     // The texts in use move aside, in the order of the rows, and back to the front of
     // the same blocks.
     std::string kept;
@@ -323,7 +320,8 @@ void GridCellStore::WriteRow(ROWCOL row, ROWCOL firstCol, const std::vector<std:
     // Once its first and last cell are, the row's run holds every cell written; an empty
     // row gets a run up to the last column at its first cell.
     Materialize(row, firstCol);
-    Materialize(row, static_cast<ROWCOL>(firstCol + count - 1));
+    const auto lastCol = static_cast<ROWCOL>(firstCol + count - 1);
+    if (lastCol >= rows_[row].firstCol + rows_[row].size) Materialize(row, lastCol);
     const Row& run = rows_[row];
     // A run never straddles two blocks: its cells follow one another.
     Cell* cells = &cells_[run.first + (firstCol - run.firstCol)];

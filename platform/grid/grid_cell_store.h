@@ -116,7 +116,10 @@ class GridCellStore {
     };
 
     // The cell that holds the content of (row, col): the top-left cell of its cover.
-    void Anchor(ROWCOL& row, ROWCOL& col) const;
+    void Anchor(ROWCOL& row, ROWCOL& col) const {
+        if (IsCovered(row)) AnchorInCover(row, col);
+    }
+    void AnchorInCover(ROWCOL& row, ROWCOL& col) const;
     const Cell* Find(ROWCOL row, ROWCOL col) const;
     Cell& Materialize(ROWCOL row, ROWCOL col);
     std::string_view ValueOf(const Cell& cell) const {
@@ -129,8 +132,23 @@ class GridCellStore {
         cell.size = static_cast<std::uint32_t>(value.size());
         if (!cell.IsInline()) {
             StoreText(cell, value);
-        } else if (!value.empty()) {
-            std::memcpy(cell.bytes, value.data(), value.size());
+        } else {
+            CopySmall(cell.bytes, value);
+        }
+    }
+    // Copies up to 8 bytes with fixed-size moves: most values are a digit, and a call of
+    // memcpy per cell would cost more than the copy.
+    static void CopySmall(char* to, std::string_view value) {
+        const std::size_t size = value.size();
+        const char* from = value.data();
+        if (size >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else if (size >= 2) {
+            std::memcpy(to, from, 2);
+            std::memcpy(to + size - 2, from + size - 2, 2);
+        } else if (size == 1) {
+            to[0] = from[0];
         }
     }
     // The part of SetValue for a value that does not fit in the cell.
@@ -146,7 +164,11 @@ class GridCellStore {
     // then texts_ likewise.
     void CompactIfWasteful();
     // Rewrites texts_ with the values of the cells in use only, once enough were left.
-    void CompactTextsIfWasteful();
+    void CompactTextsIfWasteful() {
+        const std::size_t used = texts_.Used();
+        if (used >= GridTextArena::kBlockBytes && liveTextBytes_ * 2 <= used) CompactTexts();
+    }
+    void CompactTexts();
     bool IsNumbered(ROWCOL row, ROWCOL col) const {
         return numberedFrom_ != 0 && col == 0 && row >= numberedFrom_ && row <= RowCount();
     }

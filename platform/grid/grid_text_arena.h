@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,16 @@
 class GridTextArena {
   public:
     // Copies `text` (not empty) and answers where it now is.
-    std::uint64_t Store(std::string_view text);
+    std::uint64_t Store(std::string_view text) {
+        if (blocks_.empty() || filled_ + text.size() > blocks_[current_].capacity) {
+            StartBlockFor(text.size());
+        }
+        std::memcpy(blocks_[current_].bytes.get() + filled_, text.data(), text.size());
+        const std::uint64_t position = (std::uint64_t{current_} << kPositionBits) | filled_;
+        filled_ += text.size();
+        used_ += text.size();
+        return position;
+    }
     std::string_view At(std::uint64_t position, std::uint32_t size) const {
         return {blocks_[position >> kPositionBits].bytes.get() + (position & kPositionMask), size};
     }
@@ -28,6 +38,9 @@ class GridTextArena {
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
 
   private:
+    // Moves on to a block that can hold `size` bytes.
+    void StartBlockFor(std::size_t size);
+
     static constexpr unsigned kPositionBits = 32;
     static constexpr std::uint64_t kPositionMask = (std::uint64_t{1} << kPositionBits) - 1;
 

@@ -155,8 +155,6 @@ bool CGXGridWnd::userSetColWidth(ROWCOL col, int pixels) {
 
 // ---- cells -----------------------------------------------------------------------------
 
-bool CGXGridWnd::ContainsCell(ROWCOL row, ROWCOL col) const { return cells_.Contains(row, col); }
-
 bool CGXGridWnd::ContainsRange(const CGXRange& range) const {
     const CGXRange cells = range.Normalized();
     return cells_.Contains(cells.bottom, cells.right);
@@ -339,11 +337,7 @@ GridPeer* CGXGridWnd::Peer() const {
     return IsWindow() ? dynamic_cast<GridPeer*>(GetPeer()) : nullptr;
 }
 
-bool CGXGridWnd::PeerHearsNow() {
-    if (!painting_) {
-        peerStale_ = true;
-        return false;
-    }
+bool CGXGridWnd::PeerHearsWhilePainting() {
     GridPeer* peer = Peer();
     if (!peer) return false;
     if (peerStale_) {

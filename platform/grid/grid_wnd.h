@@ -248,7 +248,7 @@ class CGXGridWnd : public CWnd {
         ROWCOL col = 0;
     };
 
-    bool ContainsCell(ROWCOL row, ROWCOL col) const;
+    bool ContainsCell(ROWCOL row, ROWCOL col) const { return cells_.Contains(row, col); }
     bool IsDataCell(ROWCOL row, ROWCOL col) const { return !IsHeaderRow(row) && col >= 1; }
     bool IsSelected(ROWCOL row, ROWCOL col) const;
     // The press of userMouseDown, shared by key moves.
@@ -277,7 +277,14 @@ class CGXGridWnd : public CWnd {
     void TellCurrentCellChanged();
     void TellEditorTextChanged();
     void TellReset();
-    bool PeerHearsNow();
+    // Whether the peer hears a change now. Painting off is answered here: a table's rows
+    // are written by the hundred thousand so.
+    bool PeerHearsNow() {
+        if (painting_) return PeerHearsWhilePainting();
+        peerStale_ = true;
+        return false;
+    }
+    bool PeerHearsWhilePainting();
 
     GridCellStore cells_;
     GridSelection selection_;

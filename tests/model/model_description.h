@@ -14,8 +14,9 @@ inline std::string describeList(const char* label, const kclList& list) {
         const PropFlowEntry& e = *asEntry(object);
         if (!first) text += ' ';
         first = false;
-        text += e.name.str() + "/" + std::to_string(e.owner) + "/" + std::to_string(e.definedInDrafton) +
-                "/" + std::to_string(e.definedInVantrel) + "/" + std::to_string(e.transfer);
+        text += e.name.str() + "/" + std::to_string(e.owner) + "/" +
+                std::to_string(e.definedInDrafton) + "/" + std::to_string(e.definedInVantrel) +
+                "/" + std::to_string(e.transfer);
         if (e.winningValue != 0 || e.type != 0) {
             text += "/" + std::to_string(e.winningValue) + "/" + std::to_string(e.type);
         }

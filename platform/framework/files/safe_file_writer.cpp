@@ -37,15 +37,6 @@ void keepOwnerAndGroup(int fd, uid_t owner, gid_t group) {
     if (::fchown(fd, owner, group) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), group);
 }
 
-void syncDirectory(const std::string& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    // Makes the rename durable; file systems that cannot sync a directory still hold a
-    // complete file under one of the two names.
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 SafeFileWriter::SafeFileWriter(std::string path, WriteFunction write)
@@ -138,13 +129,22 @@ bool SafeFileWriter::commit() {
     temporary_.clear();
     ::close(fd_);
     fd_ = -1;
-    syncDirectory(directoryOf(target_));
+    // Makes the rename durable; it runs while the caller goes on (another file is put in
+    // place meanwhile) and ends before the writer goes. File systems that cannot sync a
+    // directory still hold a complete file under one of the two names.
+    directoryFd_ = ::open(directoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directoryFd_ >= 0) directorySync_.start(directoryFd_);
     return true;
 }
 
 void SafeFileWriter::discard() {
     // A flush still running holds the file: it ends before the file goes.
     flush_.wait();
+    if (directoryFd_ >= 0) {
+        directorySync_.wait();
+        ::close(directoryFd_);
+        directoryFd_ = -1;
+    }
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());

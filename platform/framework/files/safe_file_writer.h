@@ -58,7 +58,9 @@ class SafeFileWriter {
     // flush. False once anything has failed. Adding to the file afterwards fails.
     bool startFlush();
     // Completes the file and puts it in place of the target. True only when every byte
-    // was written, flushed to disk and the rename succeeded.
+    // was written, flushed to disk and the rename succeeded. The sync of the directory,
+    // which makes the rename durable, goes on meanwhile and ends before the writer is
+    // destroyed or opened again.
     bool commit();
     // Removes the temporary file; the target stays as it was.
     void discard();
@@ -86,6 +88,9 @@ class SafeFileWriter {
     std::string error_;
     int fd_ = -1;
     BackgroundSync flush_;
+    // The target's directory after a commit, while its sync runs.
+    int directoryFd_ = -1;
+    BackgroundSync directorySync_;
     bool failed_ = false;
     bool replacing_ = false;
     mode_t targetMode_ = 0;

@@ -72,14 +72,17 @@ QModelIndex GridTableModel::indexOf(ROWCOL row, ROWCOL col) const {
     return index(static_cast<int>(row - grid_.GetFirstDataRow()), static_cast<int>(col - 1));
 }
 
+// The view reads a cell's attributes through its shared format, without copying them:
+// it asks for several roles of every cell it paints.
+
 GridControl GridTableModel::control(ROWCOL row, ROWCOL col) const {
-    return grid_.ReadStyle(row, col).GetControl();
+    return grid_.ReadFormat(row, col).GetControl();
 }
 
 QString GridTableModel::displayText(ROWCOL row, ROWCOL col) const {
-    const CGXStyle style = grid_.ReadStyle(row, col);
-    const std::string& value = style.GetValue();
+    const CGXStyle& style = grid_.ReadFormat(row, col);
     if (style.GetControl() == GridControl::CheckBox) return {};
+    const std::string value = grid_.ReadValue(row, col);
     if (style.GetControl() == GridControl::DropDownList &&
         style.GetValueType() == GridValueType::Number) {
         // A number drop-down shows the choice at the position its value names; a value
@@ -95,7 +98,7 @@ QString GridTableModel::displayText(ROWCOL row, ROWCOL col) const {
 
 QStringList GridTableModel::choices(ROWCOL row, ROWCOL col) const {
     QStringList list;
-    for (const std::string& item : grid_.ReadStyle(row, col).GetChoiceItems()) {
+    for (const std::string& item : grid_.ReadFormat(row, col).GetChoiceItems()) {
         list.append(bytesToDisplayText(item));
     }
     return list;
@@ -112,12 +115,10 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
             if (control(row, col) != GridControl::CheckBox) return {};
             return grid_.ReadValue(row, col) == "1" ? Qt::Checked : Qt::Unchecked;
         }
-        case Qt::TextAlignmentRole: {
-            const CGXStyle style = grid_.ReadStyle(row, col);
-            return static_cast<int>(alignmentOf(style));
-        }
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(alignmentOf(grid_.ReadFormat(row, col)));
         case Qt::BackgroundRole: {
-            const CGXStyle style = grid_.ReadStyle(row, col);
+            const CGXStyle& style = grid_.ReadFormat(row, col);
             if (!style.HasBackground()) return {};
             const GridColor color = style.GetBackground();
             return QColor(color.red, color.green, color.blue);
@@ -133,7 +134,7 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
         if (role == Qt::DisplayRole)
             return bytesToDisplayText(grid_.ReadValue(gridRow(section), 0));
         if (role == Qt::TextAlignmentRole) {
-            return static_cast<int>(alignmentOf(grid_.ReadStyle(gridRow(section), 0)));
+            return static_cast<int>(alignmentOf(grid_.ReadFormat(gridRow(section), 0)));
         }
         return {};
     }
@@ -143,7 +144,7 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    const CGXStyle style = grid_.ReadStyle(gridRow(index.row()), gridCol(index.column()));
+    const CGXStyle& style = grid_.ReadFormat(gridRow(index.row()), gridCol(index.column()));
     // A disabled cell is shown disabled (a greyed check box); the view still routes the
     // user's clicks on it to the grid, which ignores them where it should.
     if (!style.GetEnabled()) return Qt::NoItemFlags;

@@ -16,6 +16,9 @@ GroupFrame::GroupFrame(QWidget* parent) : QWidget(parent) {
 }
 
 void GroupFrame::setTitle(const QString& title) {
+    // The dialog sets every title again after each user action: only a new one repaints
+    // the frame, and with it every control drawn over it.
+    if (title == title_) return;
     title_ = title;
     update();
 }
