@@ -200,6 +200,30 @@ void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     box.state |= checked ? QStyle::State_On : QStyle::State_Off;
     const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, widget);
     box.rect = QRect(QPoint(0, 0), indicator.size());
+    const QPixmap& drawn =
+        checkBoxPixmap(*style, box, widget, painter->device()->devicePixelRatioF());
     box.rect.moveCenter(option.rect.center());
-    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
+    painter->drawPixmap(box.rect.topLeft(), drawn);
+}
+
+const QPixmap& GridItemDelegate::checkBoxPixmap(const QStyle& style, const QStyleOptionButton& box,
+                                                const QWidget* widget, qreal pixelRatio) const {
+    for (const DrawnBox& drawn : drawnBoxes_) {
+        if (drawn.style == &style && drawn.state == box.state && drawn.size == box.rect.size() &&
+            drawn.palette == box.palette.cacheKey() && drawn.pixelRatio == pixelRatio) {
+            return drawn.pixmap;
+        }
+    }
+    // A view shows a handful of states; a palette or style that changed leaves old ones.
+    constexpr std::size_t kMostKept = 16;
+    if (drawnBoxes_.size() == kMostKept) drawnBoxes_.clear();
+    QPixmap pixmap(box.rect.size() * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    style.drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, widget);
+    painter.end();
+    drawnBoxes_.push_back(
+        {&style, box.state, box.rect.size(), box.palette.cacheKey(), pixelRatio, pixmap});
+    return drawnBoxes_.back().pixmap;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+
+#include <vector>
 
 #include "platform/grid/grid_wnd.h"
 
@@ -50,6 +55,20 @@ class GridItemDelegate : public QStyledItemDelegate {
 
   private:
     void chooseListItem(QWidget* editor, int position);
+    // The check box of `box` (its rect at the origin) as the style draws it, drawn once
+    // per style, state, size, palette and pixel ratio: a grid shows the same few boxes on
+    // every row, and the style's drawing of one costs far more than a copy.
+    const QPixmap& checkBoxPixmap(const QStyle& style, const QStyleOptionButton& box,
+                                  const QWidget* widget, qreal pixelRatio) const;
+    struct DrawnBox {
+        const QStyle* style;
+        QStyle::State state;
+        QSize size;
+        qint64 palette = 0;
+        qreal pixelRatio = 0;
+        QPixmap pixmap;
+    };
+    mutable std::vector<DrawnBox> drawnBoxes_;
     GridTableModel& model_;
     CGXGridWnd& grid_;
     mutable QPointer<QWidget> editor_;
