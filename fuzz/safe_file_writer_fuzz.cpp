@@ -2,8 +2,8 @@
 // writes. Input: a byte choosing what is at the target, a byte of its permissions, a
 // byte saying where the bytes stop (0: nowhere), a byte capping each write (short
 // writes), then the bytes to write. Checks the writer's promises: the target is replaced
-// whole or left as it was, links stay links, permissions are kept, no temporary file is
-// left but a running writer's, and the write probe foretells whether the writer opens.
+// whole or left as it was, links stay links, permissions are kept, and no temporary file
+// is left but a running writer's.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -66,6 +66,28 @@ TEST(SafeFileWriterTest, AWriteFailingHalfWayLeavesTheOldFileByteForByte) {
     }
 }
 
+TEST(SafeFileWriterTest, AFileThatStartsToFlushWhileWrittenIsWrittenWholeOrNotAtAll) {
+    std::string text;
+    while (text.size() < 1536 * 1024) text += bigText();
+    // In small pieces, as the model writes: the flush starts once a megabyte has gone.
+    const auto writeInPieces = [&](const std::string& target, SafeFileWriter::WriteFunction sink) {
+        SafeFileWriter writer(target, std::move(sink));
+        if (!writer.open()) return false;
+        for (std::size_t at = 0; at < text.size(); at += 1000) {
+            if (!writer.write(std::string_view(text).substr(at, 1000))) return false;
+        }
+        return writer.commit();
+    };
+    TempDirectory dir;
+    const std::string target = dir.write("propflow.txt", "old");
+    EXPECT_FALSE(writeInPieces(target, failingAfter(1280 * 1024))) << "fails after the flush began";
+    EXPECT_EQ(TempDirectory::read(target), "old");
+    EXPECT_EQ(dir.entryCount(), 1u);
+    ASSERT_TRUE(writeInPieces(target, {}));
+    EXPECT_EQ(TempDirectory::read(target), text);
+    EXPECT_EQ(dir.entryCount(), 1u);
+}
+
 TEST(SafeFileWriterTest, AFailureMakesEveryLaterWriteAndTheCommitFail) {
     TempDirectory dir;
     SafeFileWriter writer(dir / "f.txt", failingAfter(0));

@@ -15,6 +15,10 @@
 
 namespace {
 
+// Once this much has gone to the file, its flush to disk starts in the background while
+// the rest is made, so that less is left to wait for when the file is complete.
+constexpr std::size_t earlyFlushSize = 1024 * 1024;
+
 // The permissions a newly created file gets: 0666 less the process's umask, read
 // without changing it (umask() would change it for every thread for a moment).
 mode_t defaultFileMode() {
@@ -103,6 +107,9 @@ bool SafeFileWriter::writeAll(std::string_view bytes) {
         data += written;
         remaining -= static_cast<std::size_t>(written);
     }
+    const std::size_t before = handedOver_;
+    handedOver_ += bytes.size();
+    if (before < earlyFlushSize && handedOver_ >= earlyFlushSize) earlyFlush_.start(fd_);
     return true;
 }
 
@@ -122,7 +129,10 @@ bool SafeFileWriter::startFlush() {
 
 bool SafeFileWriter::commit() {
     if (!startFlush()) return false;
-    if (const int error = flush_.wait(); error != 0) return failWithErrno(error);
+    // A write-back failure is reported once: by whichever flush met it.
+    for (BackgroundSync* sync : {&earlyFlush_, &flush_}) {
+        if (const int error = sync->wait(); error != 0) return failWithErrno(error);
+    }
     // Renamed with the lock still held, so that no other writer takes the file for a
     // stale one meanwhile. fsync has reported any write-back failure already.
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) return failWithErrno(errno);
@@ -139,7 +149,9 @@ bool SafeFileWriter::commit() {
 
 void SafeFileWriter::discard() {
     // A flush still running holds the file: it ends before the file goes.
+    earlyFlush_.wait();
     flush_.wait();
+    handedOver_ = 0;
     if (directoryFd_ >= 0) {
         directorySync_.wait();
         ::close(directoryFd_);

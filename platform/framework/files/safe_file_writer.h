@@ -12,7 +12,8 @@
 // Writes one file so that the target is either replaced whole or left as it was. The
 // bytes go to a temporary file created exclusively, under a unique name, in the
 // target's directory, and locked for as long as this writer writes it; every write is
-// checked; commit flushes the temporary file to disk and renames it over the target. On
+// checked; commit flushes the temporary file to disk (a large one starts going to disk
+// while it is still being written) and renames it over the target. On
 // any failure, and when the writer is destroyed without a commit, the temporary file is
 // removed and the target is left untouched. Opening also removes the temporary files of
 // the same target that earlier writers left behind when they were killed (those whose
@@ -87,6 +88,10 @@ class SafeFileWriter {
     std::string buffer_;
     std::string error_;
     int fd_ = -1;
+    // Bytes handed to the write function so far, and the flush started once they passed
+    // a size, while the rest is still being made.
+    std::size_t handedOver_ = 0;
+    BackgroundSync earlyFlush_;
     BackgroundSync flush_;
     // The target's directory after a commit, while its sync runs.
     int directoryFd_ = -1;
