@@ -143,6 +143,24 @@ void extractImports() {
                      std::to_string(distinct) + " distinct")
                         .c_str(),
                     peakBytesOf(import), static_cast<double>(fs::file_size(path)));
+        if (distinct != 1'000'000) continue;
+        // The same import when the read fails at the file's end: every entry it made is
+        // taken back, which must cost no more than the import did.
+        const auto failing = [&] {
+            PropFlowModel model;
+            model.initReservedNames();
+            model.importExtractFile(path, [](const std::string& file, const FileBlockSink& block) {
+                FileAccess access = ReadFileInBlocks(file, block);
+                access.outcome = FileAccess::Outcome::Unreadable;
+                return access;
+            });
+            sink = sink + model.pinEntries.count();
+        };
+        printRatio("the same, the read failing at the end", "read + split lines",
+                   timeAgainst(3, failing, [&] { sink = sink + readAndSplitLines({path}); }),
+                   "<= 3");
+        printMemory("peak memory of the same, the read failing at the end", peakBytesOf(failing),
+                    static_cast<double>(fs::file_size(path)));
     }
 }
 

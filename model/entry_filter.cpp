@@ -1,14 +1,13 @@
 #include "model/entry_filter.h"
 
+#include "model/owner_lists.h"
 #include "platform/framework/text.h"
 
 int ownerFilterCode(std::string_view text) {
     if (text == "All") return filterAny;
-    if (text == "Comp") return PropertyOwner::Comp;
-    if (text == "Function") return PropertyOwner::Function;
-    if (text == "Net") return PropertyOwner::Net;
-    if (text == "Pin") return PropertyOwner::Pin;
-    return filterNone;
+    // The Owner cell's words, exactly as the cell shows them.
+    const std::int32_t owner = ownerOfWord(text);
+    return isOwnerCode(owner) && text == ownerWord(owner) ? owner : filterNone;
 }
 
 int transferFilterCode(std::string_view text) {

@@ -17,6 +17,13 @@ PropFlowEntry* EntryStore::make() {
         throw std::length_error("too many entries for one table");
     }
     if ((count_ & (kEntriesPerBlock - 1)) == 0) {
+        // Room for the block in both vectors first: once its memory is taken nothing may
+        // throw, or the memory would be lost and byAddress_ could name a block that
+        // blocks_ lacks.
+        if (blocks_.size() == blocks_.capacity()) {
+            blocks_.reserve(blocks_.size() * 2 + 1);
+            byAddress_.reserve(blocks_.capacity());
+        }
         auto* block =
             static_cast<PropFlowEntry*>(::operator new(sizeof(PropFlowEntry) * kEntriesPerBlock));
         const BlockStart start{block, static_cast<std::uint32_t>(blocks_.size())};

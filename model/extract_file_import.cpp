@@ -105,8 +105,26 @@ class PropFlowModel::ExtractMerge {
             entry->definedInVantrel = flags[1];
             entry->transfer = flags[2];
         }
+        // The entries made stand last in their owners' lists, as the merge appended
+        // them: each list is cut back to the entries it held before, in one pass, where
+        // unlisting them one by one would have each removal look for its entry.
+        std::size_t made[PropertyOwner::Pin + 1] = {};
         for (std::uint32_t number = firstNew_; number < model_.entries_.count(); ++number) {
-            model_.unlistEntry(model_.entries_.at(number));
+            ++made[model_.entries_.at(number)->owner];
+        }
+        for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
+            if (made[owner] == 0) continue;
+            kclList& list = model_.listForOwner(owner);
+            const std::size_t before = list.count() - made[owner];
+            std::vector<kclObject*> kept;
+            kept.reserve(before);
+            for (kclObject* object : list) {
+                if (kept.size() == before) break;
+                kept.push_back(object);
+            }
+            // The list's index sees the change and is made again at its next lookup.
+            list.removeAll();
+            for (kclObject* object : kept) list.append(object);
         }
     }
 

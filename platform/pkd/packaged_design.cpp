@@ -38,14 +38,12 @@ Pin* PinnedObject::addPin(const Pin& pin, RunArena<Pin>& runs) {
 }
 
 const Property* PackagedDesign::property(std::string_view name, std::string_view value) {
-    const std::size_t nameHash = hashName(name);
-    const std::size_t hash = nameHash ^ (hashName(value) * 0x9E3779B97F4A7C15u);
-    const auto position = static_cast<std::uint32_t>(properties_.size());
-    const std::uint32_t at = propertiesByNameAndValue_.add(hash, position, [&](std::uint32_t i) {
-        return properties_[i].name == name && properties_[i].value == value;
-    });
-    if (at != position) return &properties_[at];
-    return &properties_.emplace_back(propertyName(name, nameHash), texts.store(value));
+    const PropertyKey key(name, value);
+    if (const Property* known = propertiesByNameAndValue_.find(key)) return known;
+    const Property& made =
+        properties_.emplace_back(propertyName(name, hashName(name)), texts.store(value));
+    propertiesByNameAndValue_.add(key, &made);
+    return &made;
 }
 
 Text PackagedDesign::propertyName(std::string_view name, std::size_t hash) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/pkd/object_name_index.h"
+#include "platform/pkd/property_index.h"
 #include "platform/pkd/run_arena.h"
 #include "platform/pkd/text_arena.h"
 
@@ -148,10 +149,10 @@ struct PackagedDesign {
     // The text of a property name, stored at its first use.
     Text propertyName(std::string_view name, std::size_t hash);
 
-    // The properties and their names, by position in the indexes below; a deque keeps
-    // the properties in place.
+    // The properties, kept in place by the deque, and their names by position in the
+    // index below.
     std::deque<Property> properties_;
-    ObjectNameIndex propertiesByNameAndValue_;
+    PropertyIndex propertiesByNameAndValue_;
     std::vector<Text> propertyNames_;
     ObjectNameIndex propertyNamesByText_;
 };

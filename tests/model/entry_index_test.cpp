@@ -37,8 +37,10 @@ const kclList& listOf(const PropFlowModel& model, std::int32_t owner) {
 
 TEST(EntryIndexTest, AgreesWithAWalkOfTheListThroughRandomChanges) {
     // Few names in mixed case, so that namesakes (duplicates from a damaged file or an
-    // import) are common and the first of several keeps changing.
-    const std::vector<std::string> names = {"A", "a", "B", "COST", "cost", "Cost", "X1", ""};
+    // import) are common and the first of several keeps changing; some longer than the
+    // eight bytes the index hashes at a step.
+    const std::vector<std::string> names = {"A",    "a",  "B", "COST",          "cost",
+                                            "Cost", "X1", "",  "NET_WIDTH_MAX", "net_Width_max"};
     std::mt19937 random(7);
     PropFlowModel model;
     std::vector<PropFlowEntry*> made;

@@ -135,29 +135,22 @@ TEST(PkdViewTest, FailedLoadNamesFileAndLineAndLeavesTheViewEmpty) {
     EXPECT_NE(first(pkdBeginInstances(view.get()), pkdNextInstance), nullptr);
 }
 
-TEST(PkdViewTest, MissingFileIsAnIoErrorOnLineZero) {
-    TempDirectory dir;
-    dir.write("pstchip.dat", "FORMAT chip 1\n");
-    LoadedView view(dir.path());
-    EXPECT_EQ(view.loaded(), 0);
-    const pkdError* error = pkdLastError(view.get());
-    EXPECT_EQ(error->kind, pkdErrorKind::Io);
-    EXPECT_EQ(error->file, dir / "pstxprt.dat");
-    EXPECT_EQ(error->line, 0);
-}
-
-// A directory opens like a file on some systems and then fails to read: the load tells
-// it as an I/O problem instead of throwing or taking it for an empty file.
-TEST(PkdViewTest, FileThatIsADirectoryIsAnIoErrorOnLineZero) {
-    TempDirectory dir;
-    dir.write("pstchip.dat", "FORMAT chip 1\n");
-    dir.write("pstxprt.dat/inner", "");
-    LoadedView view(dir.path());
-    EXPECT_EQ(view.loaded(), 0);
-    const pkdError* error = pkdLastError(view.get());
-    EXPECT_EQ(error->kind, pkdErrorKind::Io);
-    EXPECT_EQ(error->file, dir / "pstxprt.dat");
-    EXPECT_EQ(error->line, 0);
+// A part file that is missing, or a directory (which opens like a file on some systems
+// and then fails to read): the load tells it as an I/O problem on line 0 of that file,
+// instead of throwing or taking it for an empty file.
+TEST(PkdViewTest, PartFileThatCannotBeReadIsAnIoErrorOnLineZero) {
+    for (const bool directory : {false, true}) {
+        SCOPED_TRACE(directory ? "a directory" : "missing");
+        TempDirectory dir;
+        dir.write("pstchip.dat", "FORMAT chip 1\n");
+        if (directory) dir.write("pstxprt.dat/inner", "");
+        LoadedView view(dir.path());
+        EXPECT_EQ(view.loaded(), 0);
+        const pkdError* error = pkdLastError(view.get());
+        EXPECT_EQ(error->kind, pkdErrorKind::Io);
+        EXPECT_EQ(error->file, dir / "pstxprt.dat");
+        EXPECT_EQ(error->line, 0);
+    }
 }
 
 TEST(PkdViewTest, DirectivesAreRecordedInCallOrderWithNullKept) {

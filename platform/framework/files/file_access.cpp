@@ -47,8 +47,10 @@ int openForReading(FileAccess& result, struct stat& opened) {
     // read, nor hold the open.
     const int fd = OpenRegularFile(path, O_RDONLY, 0666, &opened);
     if (fd < 0) {
+        // A regular file that could not be set up gives the system's reason.
+        const bool regularOrUnknown = opened.st_mode == 0 || S_ISREG(opened.st_mode);
         result.reason =
-            opened.st_mode == 0 ? std::strerror(errno) : kindOfNonRegularFile(opened.st_mode);
+            regularOrUnknown ? std::strerror(errno) : kindOfNonRegularFile(opened.st_mode);
         return -1;
     }
     result.outcome = Outcome::Readable;

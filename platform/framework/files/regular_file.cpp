@@ -15,7 +15,10 @@ int OpenRegularFile(const char* path, int flags, unsigned mode, struct stat* sta
     int statusFlags = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || statusFlags < 0 ||
         ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
+        // The caller reports why: the failed call's reason, not the close's.
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return -1;
     }
     return fd;
