@@ -90,6 +90,8 @@ bool PropertyFlowSetupDialog::OnInitDialog() {
 
     grid.SetRowCount(1);
     grid.SetColCount(5);
+    rowFormats_[0] = makeRowFormat(false);
+    rowFormats_[1] = makeRowFormat(true);
     // Row 1 becomes a header row below, so no data row is current at the start.
     grid.SetCurrentCell(1, 1);
     grid.SetPainting(false);
@@ -153,25 +155,21 @@ void PropertyFlowSetupDialog::showEntry(const PropFlowEntry& entry, ROWCOL row) 
 
 void PropertyFlowSetupDialog::fillRow(ROWCOL row, bool transferEnabled,
                                       std::initializer_list<std::string_view> cells) {
-    grid.WriteRow(row, PropertyFlowGrid::kNameColumn, rowFormat(transferEnabled), cells);
+    grid.WriteRow(row, PropertyFlowGrid::kNameColumn, rowFormats_[transferEnabled ? 1 : 0], cells);
 }
 
-const GridRowFormat& PropertyFlowSetupDialog::rowFormat(bool transferEnabled) {
-    GridRowFormat& format = rowFormats_[transferEnabled ? 1 : 0];
-    if (format.formats.empty()) {
-        format = grid.MakeRowFormat({CGXStyle()
-                                         .SetHorizontalAlignment(GridHorizontalAlignment::Left)
-                                         .SetVerticalAlignment(GridVerticalAlignment::Center)
-                                         .SetValueType(GridValueType::Text),
-                                     CGXStyle()
-                                         .SetControl(GridControl::DropDownList)
-                                         .SetChoiceList(kOwnerChoices)
-                                         .SetValueType(GridValueType::Number)
-                                         .SetHorizontalAlignment(GridHorizontalAlignment::Center),
-                                     checkBoxStyle(), checkBoxStyle(),
-                                     checkBoxStyle().SetEnabled(transferEnabled)});
-    }
-    return format;
+GridRowFormat PropertyFlowSetupDialog::makeRowFormat(bool transferEnabled) {
+    return grid.MakeRowFormat({CGXStyle()
+                                   .SetHorizontalAlignment(GridHorizontalAlignment::Left)
+                                   .SetVerticalAlignment(GridVerticalAlignment::Center)
+                                   .SetValueType(GridValueType::Text),
+                               CGXStyle()
+                                   .SetControl(GridControl::DropDownList)
+                                   .SetChoiceList(kOwnerChoices)
+                                   .SetValueType(GridValueType::Number)
+                                   .SetHorizontalAlignment(GridHorizontalAlignment::Center),
+                               checkBoxStyle(), checkBoxStyle(),
+                               checkBoxStyle().SetEnabled(transferEnabled)});
 }
 
 bool PropertyFlowSetupDialog::writtenOrAsk(bool written, const std::string& path) {

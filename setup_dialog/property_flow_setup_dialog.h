@@ -140,8 +140,9 @@ class PropertyFlowSetupDialog : public CDialog {
     // path, and answers false when the user chose to stay.
     static bool writtenOrAsk(bool written, const std::string& path);
     // The formats of columns 1 to 5 of a row, with the Transfer box enabled or not; made
-    // once per dialog, so that a row costs the copies of its values only.
-    const GridRowFormat& rowFormat(bool transferEnabled);
+    // once per dialog, as the grid is set up, so that a row costs the copies of its
+    // values only.
+    GridRowFormat makeRowFormat(bool transferEnabled);
     // Gives columns 1 to 5 of `row` the texts in `cells`, with the Transfer box enabled
     // or not: one write of the whole row.
     void fillRow(ROWCOL row, bool transferEnabled, std::initializer_list<std::string_view> cells);
