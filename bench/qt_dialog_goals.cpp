@@ -27,6 +27,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Each side's fastest of as many Applies, so that neither has more chances at a quiet
+// moment of the machine.
+constexpr int kAppliesPerDialog = 5;
+
 QAbstractButton* buttonNamed(QWidget& dialog, const QString& text) {
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         if (button->text().remove(QLatin1Char('&')) == text) return button;
@@ -82,7 +86,7 @@ double headlessApply(const GeneratedProject& project) {
     HeadlessToolkit toolkit;
     double best = 1e300;
     toolkit.onDialog(IDD_PROPERTY_FLOW_SETUP, [&](ScriptedDialog& dialog) {
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < kAppliesPerDialog; ++round) {
             best = std::min(best, secondsOf([&] { dialog.press(IDC_APPLY); }));
         }
         dialog.press(IDC_SETUP_CANCEL);
@@ -112,7 +116,9 @@ int main(int argc, char** argv) {
     RatioTimes apply{1e300, 1e300};
     for (int round = 0; round < 3; ++round) {
         runQtDialog(project, [&](QWidget& dialog) {
-            for (int i = 0; i < 3; ++i) apply.work = std::min(apply.work, timeQtApply(dialog));
+            for (int i = 0; i < kAppliesPerDialog; ++i) {
+                apply.work = std::min(apply.work, timeQtApply(dialog));
+            }
         });
         apply.baseline = std::min(apply.baseline, headlessApply(project));
     }
