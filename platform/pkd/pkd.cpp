@@ -91,41 +91,39 @@ pkdObject* nextOf(pkdEnumerator* enumerator, Kind kind) {
     return handle((*static_cast<const std::deque<T>*>(enumerator->items))[position]);
 }
 
-// The properties of any object; a property has none.
-pkd::Properties propertiesOf(const pkdObject& object) {
+// Calls `use` with `object` as the type its kind says it is.
+template <class Use>
+auto withObjectType(const pkdObject& object, Use use) {
     switch (object.kind) {
         case Kind::Part:
         case Kind::Instance:
-            return static_cast<const pkd::PinnedObject&>(object).properties;
+            return use(static_cast<const pkd::PinnedObject&>(object));
         case Kind::PartPin:
         case Kind::InstancePin:
-            return static_cast<const pkd::Pin&>(object).properties;
+            return use(static_cast<const pkd::Pin&>(object));
         case Kind::Package:
-            return static_cast<const pkd::Package&>(object).properties;
+            return use(static_cast<const pkd::Package&>(object));
         case Kind::Net:
-            return static_cast<const pkd::Net&>(object).properties;
+            return use(static_cast<const pkd::Net&>(object));
         case Kind::Property:
             break;
     }
-    return {};
+    return use(static_cast<const pkd::Property&>(object));
+}
+
+// The properties of any object; a property has none.
+pkd::Properties propertiesOf(const pkdObject& object) {
+    return withObjectType(object, [](const auto& typed) -> pkd::Properties {
+        if constexpr (requires { typed.properties; }) {
+            return typed.properties;
+        } else {
+            return {};
+        }
+    });
 }
 
 pkd::Text nameOf(const pkdObject& object) {
-    switch (object.kind) {
-        case Kind::Part:
-        case Kind::Instance:
-            return static_cast<const pkd::PinnedObject&>(object).name;
-        case Kind::PartPin:
-        case Kind::InstancePin:
-            return static_cast<const pkd::Pin&>(object).name;
-        case Kind::Package:
-            return static_cast<const pkd::Package&>(object).name;
-        case Kind::Net:
-            return static_cast<const pkd::Net&>(object).name;
-        case Kind::Property:
-            return static_cast<const pkd::Property&>(object).name;
-    }
-    return {};
+    return withObjectType(object, [](const auto& typed) -> pkd::Text { return typed.name; });
 }
 
 const pkd::Property* asProperty(const pkdObject* object) {
