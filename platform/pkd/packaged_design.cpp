@@ -38,6 +38,18 @@ Pin* PinnedObject::addPin(const Pin& pin, RunArena<Pin>& runs) {
 }
 
 const Property* PackagedDesign::property(std::string_view name, std::string_view value) {
+    const Property* guess = lastProperty_ == nullptr ? nullptr : lastProperty_->follower;
+    if (guess != nullptr && guess->name == name && guess->value == value) {
+        lastProperty_ = guess;
+        return guess;
+    }
+    const Property* found = indexedProperty(name, value);
+    if (lastProperty_ != nullptr) lastProperty_->follower = found;
+    lastProperty_ = found;
+    return found;
+}
+
+const Property* PackagedDesign::indexedProperty(std::string_view name, std::string_view value) {
     const PropertyKey key(name, value);
     if (const Property* known = propertiesByNameAndValue_.find(key)) return known;
     const Property& made =

@@ -34,6 +34,10 @@ struct Property : pkdObject {
 
     Text name;
     Text value;
+    // The property asked for right after this one the last time it was asked for: the
+    // objects of a file list their properties in much the same order, so it is tried
+    // before the index.
+    mutable const Property* follower = nullptr;
 };
 
 using Properties = Run<const Property*>;
@@ -146,6 +150,8 @@ struct PackagedDesign {
     const Property* property(std::string_view name, std::string_view value);
 
   private:
+    // The property of this name and value from the index, made at its first use.
+    const Property* indexedProperty(std::string_view name, std::string_view value);
     // The text of a property name, stored at its first use.
     Text propertyName(std::string_view name, std::size_t hash);
 
@@ -155,6 +161,8 @@ struct PackagedDesign {
     PropertyIndex propertiesByNameAndValue_;
     std::vector<Text> propertyNames_;
     ObjectNameIndex propertyNamesByText_;
+    // The property that property() answered last, or null.
+    const Property* lastProperty_ = nullptr;
 };
 
 }  // namespace pkd

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,30 @@ TEST(PropertyIndexTest, EveryNameAndValueIsItsOwnProperty) {
     // Asked again, after the index has grown past its first size, each is found.
     for (std::size_t i = 0; i < pairs.size(); ++i)
         EXPECT_EQ(design.property(pairs[i].first, pairs[i].second), made[i]) << pairs[i].first;
+}
+
+// Pairs asked for in changing orders, each after one whose follower last time shared its
+// name or its value: however the last order went, a pair is its own property.
+TEST(PropertyIndexTest, PairsAskedForInAnotherOrderAreStillThemselves) {
+    const std::vector<std::pair<std::string, std::string>> asked = {
+        {"A", "1"}, {"B", "2"}, {"A", "1"}, {"B", "3"}, {"A", "1"},  {"C", "3"}, {"A", "1"},
+        {"B", "2"}, {"A", "1"}, {"B", "2"}, {"B", "2"}, {"BB", "2"}, {"A", "1"}, {"B", "22"},
+        {"B", "2"}, {"A", "1"}, {"B", "2"}, {"C", "3"}, {"A", "1"},  {"A", "1"}, {"B", "3"},
+    };
+    pkd::PackagedDesign design;
+    std::map<std::pair<std::string, std::string>, const pkd::Property*> first;
+    for (const auto& pair : asked) {
+        const pkd::Property* property = design.property(pair.first, pair.second);
+        EXPECT_EQ(property->name, pair.first);
+        EXPECT_EQ(property->value, pair.second);
+        const auto [known, made] = first.emplace(pair, property);
+        if (made) {
+            for (const auto& [other, earlier] : first)
+                EXPECT_TRUE(other == pair || earlier != property) << pair.first << pair.second;
+        } else {
+            EXPECT_EQ(property, known->second) << pair.first << " " << pair.second;
+        }
+    }
 }
 
 }  // namespace
