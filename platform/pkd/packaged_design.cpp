@@ -53,7 +53,7 @@ const Property* PackagedDesign::indexedProperty(std::string_view name, std::stri
     const PropertyKey key(name, value);
     if (const Property* known = propertiesByNameAndValue_.find(key)) return known;
     const Property& made =
-        properties_.emplace_back(propertyName(name, hashName(name)), texts.store(value));
+        properties_.emplace_back(propertyName(name, hashName(name)), propertyTexts_.store(value));
     propertiesByNameAndValue_.add(key, &made);
     return &made;
 }
@@ -63,7 +63,7 @@ Text PackagedDesign::propertyName(std::string_view name, std::size_t hash) {
     const std::uint32_t at = propertyNamesByText_.add(
         hash, position, [&](std::uint32_t i) { return propertyNames_[i] == name; });
     if (at != position) return propertyNames_[at];
-    return propertyNames_.emplace_back(texts.store(name));
+    return propertyNames_.emplace_back(propertyTexts_.store(name));
 }
 
 }  // namespace pkd

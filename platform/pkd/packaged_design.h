@@ -161,6 +161,9 @@ struct PackagedDesign {
     PropertyIndex propertiesByNameAndValue_;
     std::vector<Text> propertyNames_;
     ObjectNameIndex propertyNamesByText_;
+    // The texts of the properties, apart from the objects' names: a few thousand of them
+    // are met a million times, and packed together they stay in the cache.
+    TextArena propertyTexts_;
     // The property that property() answered last, or null.
     const Property* lastProperty_ = nullptr;
 };
