@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/pkd/field_splitter.h"
 #include "platform/pkd/packaged_design.h"
 #include "platform/pkd/packaged_file_reader.h"
 
@@ -36,6 +37,30 @@ inline std::string designProblem(const pkd::PackagedDesign& design) {
     return "";
 }
 
+// Short lines are split several bytes at a step, long ones byte by byte: a line must
+// split the same (fields, refusal and message) with blanks after it that make it long.
+inline std::string splitProblem(std::string_view text) {
+    pkd::FieldSplitter shortSplit;
+    pkd::FieldSplitter longSplit;
+    const std::string blanks(80, ' ');
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.size() > blanks.size()) continue;
+        std::string shortMessage;
+        std::string longMessage;
+        const std::string longLine = std::string(line) + blanks;
+        const bool shortSplits = shortSplit.split(line, shortMessage);
+        if (shortSplits != longSplit.split(longLine, longMessage))
+            return "a line and the same with blanks after it split differently";
+        if (shortSplits ? shortSplit.fields() != longSplit.fields() : shortMessage != longMessage)
+            return "a line and the same with blanks after it give other fields or messages";
+    }
+    return "";
+}
+
 // Reads `data` as the file that its first byte selects (modulo 3: chip, part, net),
 // after the files it refers to, and answers what is wrong with the outcome, or "".
 inline std::string packagedReadProblem(const std::uint8_t* data, std::size_t size) {
@@ -56,6 +81,7 @@ inline std::string packagedReadProblem(const std::uint8_t* data, std::size_t siz
         return "the fixed part text does not read: " + error.message;
     }
 
+    if (std::string problem = splitProblem(text); !problem.empty()) return problem;
     std::istringstream in{std::string(text)};
     bool read = pkd::readPackagedFile(which, in, "input", design, error);
     std::size_t lines = 1;

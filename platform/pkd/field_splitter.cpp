@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pkd {
 namespace {
 
@@ -60,6 +64,80 @@ std::size_t endOfBareWord(std::string_view line, std::size_t at) {
     while (at < line.size() && kInBareWord[static_cast<unsigned char>(line[at])]) ++at;
     return at;
 }
+
+#if defined(__SSE2__)
+// What the short-line split tells apart in a line, one bit per byte (bit i for byte i):
+// blanks (and every position past the end), quotes, and the bytes that it leaves to the
+// full split (comment signs, backslashes, control bytes other than tab).
+struct LineBits {
+    std::uint64_t blanks = 0;
+    std::uint64_t quotes = 0;
+    std::uint64_t others = 0;
+
+    // Adds the bits of the sixteen bytes in `bytes`, shifted up by `to` when `to` is
+    // positive, and down by `-to` otherwise (a load that ended at the line's end).
+    void add(__m128i bytes, int to) {
+        const auto bitsOf = [&](__m128i matches) {
+            const auto bits = static_cast<std::uint64_t>(_mm_movemask_epi8(matches));
+            return to >= 0 ? bits << to : bits >> -to;
+        };
+        const auto equal = [&](char byte) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte)); };
+        const __m128i tabs = equal('\t');
+        // Bytes up to 0x1f, compared without sign.
+        const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1f)), bytes);
+        blanks |= bitsOf(_mm_or_si128(equal(' '), tabs));
+        quotes |= bitsOf(equal('"'));
+        others |= bitsOf(_mm_or_si128(_mm_or_si128(_mm_andnot_si128(tabs, controls), equal('#')),
+                                      _mm_or_si128(equal('\\'), equal(0x7f))));
+    }
+};
+
+// The classes of the bytes of `line`, at most 64 long. Loads never reach outside it.
+LineBits bitsOfLine(std::string_view line) {
+    const char* data = line.data();
+    const std::size_t size = line.size();
+    LineBits bits;
+    std::size_t at = 0;
+    for (; at + 16 <= size; at += 16)
+        bits.add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)),
+                 static_cast<int>(at));
+    if (at < size) {
+        if (size >= 16) {
+            // The last sixteen bytes, those before `at` shifted out.
+            bits.add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16)),
+                     static_cast<int>(size) - 16);
+        } else {
+            // Fewer than sixteen bytes, read as two overlapping halves when they are
+            // eight or more, and put in place by shifting their bits.
+            const auto load = [&](const char* from, auto word) {
+                std::memcpy(&word, from, sizeof word);
+                return word;
+            };
+            if (size >= 8) {
+                const __m128i halves =
+                    _mm_set_epi64x(static_cast<long long>(load(data + size - 8, std::uint64_t{})),
+                                   static_cast<long long>(load(data, std::uint64_t{})));
+                LineBits both;
+                both.add(halves, 0);
+                const auto place = [&](std::uint64_t mask) {
+                    return (mask & 0xff) | (mask >> 8) << (size - 8);
+                };
+                bits = {place(both.blanks), place(both.quotes), place(both.others)};
+            } else {
+                char padded[16];
+                std::memset(padded, ' ', sizeof padded);
+                std::memcpy(padded, data, size);
+                bits.add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(padded)), 0);
+            }
+        }
+    }
+    bits.blanks |= size >= 64 ? 0 : ~std::uint64_t{0} << size;
+    return bits;
+}
+#endif
+
+// The bits from `at` upward.
+std::uint64_t bitsFrom(std::size_t at) { return at >= 64 ? 0 : ~std::uint64_t{0} << at; }
 
 bool holdsControlByte(std::string_view text) {
     for (const char c : text) {
@@ -117,7 +195,44 @@ bool FieldSplitter::readQuoted(std::string_view line, std::size_t& at, std::stri
     return true;
 }
 
+bool FieldSplitter::splitShortPlain(std::string_view line) {
+#if defined(__SSE2__)
+    static_assert(kShortLine == 64, "one bit per byte in a word");
+    const LineBits bits = bitsOfLine(line);
+    if (bits.others != 0) return false;
+    const std::uint64_t blanks = bits.blanks;
+    const std::uint64_t stops = blanks | bits.quotes;
+    std::size_t at = 0;
+    for (;;) {
+        const std::uint64_t ahead = ~blanks & bitsFrom(at);
+        if (ahead == 0) return true;
+        const auto start = static_cast<std::size_t>(std::countr_zero(ahead));
+        if ((bits.quotes >> start & 1) != 0) {
+            const std::uint64_t closing = bits.quotes & bitsFrom(start + 1);
+            if (closing == 0) return false;
+            const auto end = static_cast<std::size_t>(std::countr_zero(closing));
+            fields_.emplace_back(line.data() + start + 1, end - start - 1);
+            at = end + 1;
+            if (at < line.size() && (blanks >> at & 1) == 0) return false;
+        } else {
+            const std::uint64_t ends = stops & bitsFrom(start);
+            const std::size_t end =
+                ends == 0 ? line.size() : static_cast<std::size_t>(std::countr_zero(ends));
+            if (end < line.size() && (bits.quotes >> end & 1) != 0) return false;
+            fields_.emplace_back(line.data() + start, end - start);
+            at = end;
+        }
+    }
+#else
+    // Without SSE2 every line takes the full split.
+    static_cast<void>(line);
+    return false;
+#endif
+}
+
 bool FieldSplitter::split(std::string_view line, std::string& message) {
+    fields_.clear();
+    if (line.size() <= kShortLine && splitShortPlain(line)) return true;
     fields_.clear();
     unescaped_.clear();
     if (unescaped_.capacity() < line.size()) unescaped_.reserve(line.size());

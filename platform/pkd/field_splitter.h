@@ -20,6 +20,13 @@ class FieldSplitter {
     const std::vector<std::string_view>& fields() const { return fields_; }
 
   private:
+    // Lines up to this long that hold only words, quoted values without escapes and
+    // blanks (most lines of a packaged file) are split a word of bytes at a step.
+    static constexpr std::size_t kShortLine = 64;
+
+    // Splits such a line; false, with the fields in no particular state, for any other
+    // line, which the full split then reads (and finds its problem, if it has one).
+    bool splitShortPlain(std::string_view line);
     bool readQuoted(std::string_view line, std::size_t& at, std::string& message);
     // Sets `message` to the problem of `line`: `problem`, found at some byte, unless the
     // line holds a control byte. Answers false.

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/pkd/field_splitter.h"
@@ -235,6 +236,35 @@ TEST(FieldSplitterTest, SplitsBlanksQuotesAndComments) {
         EXPECT_EQ(std::vector<std::string>(splitter.fields().begin(), splitter.fields().end()),
                   c.fields)
             << c.line;
+    }
+}
+
+// Lines are split several bytes at a step while they are short, and byte by byte once
+// they are long: a line splits the same, fields, refusal and message, however many
+// blanks follow it. Pieces stand at every offset of a step, and lines end on both sides
+// of each step and of the length where the byte-by-byte split takes over.
+TEST(FieldSplitterTest, ShortLinesSplitAsWhenLongWithBlanksAfterThem) {
+    const std::string pieces[] = {
+        "\"1.5 V\"", "\"\"",     "\"a#b\"", "a\\b", "x#c",  "\"q\"x",   "w\"q",
+        "\"open",    "\xc3\xa9", "\x01",    "\t\t", "\x7f", "\"\\\"\"", "\"a\tb\"",
+    };
+    pkd::FieldSplitter splitter;
+    const auto splitOf = [&](const std::string& line) {
+        std::string message;
+        const bool split = splitter.split(line, message);
+        return std::pair(
+            split ? std::vector<std::string>(splitter.fields().begin(), splitter.fields().end())
+                  : std::vector<std::string>{},
+            split ? "" : message);
+    };
+    for (std::size_t lead = 0; lead <= 66; ++lead) {
+        for (const std::string& piece : pieces) {
+            for (const std::string& line :
+                 {std::string(lead, 'w') + " " + piece, piece + std::string(lead, ' ') + "end",
+                  std::string(lead, ' ') + piece + " " + piece + " W"}) {
+                EXPECT_EQ(splitOf(line), splitOf(line + std::string(70, ' '))) << line;
+            }
+        }
     }
 }
 
