@@ -66,15 +66,16 @@ std::size_t endOfBareWord(std::string_view line, std::size_t at) {
 }
 
 #if defined(__SSE2__)
-// What the short-line split tells apart in a line, one bit per byte (bit i for byte i):
-// blanks (and every position past the end), quotes, and the bytes that it leaves to the
-// full split (comment signs, backslashes, control bytes other than tab).
+// What the short-line split needs to know of a line: one bit per byte (bit i for byte i)
+// for its blanks (and every position past its end) and for its quotes, and whether it
+// holds a byte that it leaves to the full split (a comment sign, a backslash, a control
+// byte other than tab).
 struct LineBits {
     std::uint64_t blanks = 0;
     std::uint64_t quotes = 0;
-    std::uint64_t others = 0;
+    __m128i others = _mm_setzero_si128();
 
-    // Adds the bits of the sixteen bytes in `bytes`, shifted up by `to` when `to` is
+    // Adds the sixteen bytes in `bytes`: their bits shifted up by `to` when `to` is
     // positive, and down by `-to` otherwise (a load that ended at the line's end).
     void add(__m128i bytes, int to) {
         const auto bitsOf = [&](__m128i matches) {
@@ -87,49 +88,60 @@ struct LineBits {
         const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1f)), bytes);
         blanks |= bitsOf(_mm_or_si128(equal(' '), tabs));
         quotes |= bitsOf(equal('"'));
-        others |= bitsOf(_mm_or_si128(_mm_or_si128(_mm_andnot_si128(tabs, controls), equal('#')),
-                                      _mm_or_si128(equal('\\'), equal(0x7f))));
+        others = _mm_or_si128(
+            others, _mm_or_si128(_mm_or_si128(_mm_andnot_si128(tabs, controls), equal('#')),
+                                 _mm_or_si128(equal('\\'), equal(0x7f))));
     }
+    bool holdsOthers() const { return _mm_movemask_epi8(others) != 0; }
 };
 
-// The classes of the bytes of `line`, at most 64 long. Loads never reach outside it.
+template <class Word>
+Word load(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// The bits of `line`, at most 64 bytes long. Loads never reach outside the line, and
+// never go through memory a byte at a time.
 LineBits bitsOfLine(std::string_view line) {
     const char* data = line.data();
     const std::size_t size = line.size();
+    const auto chunk = [](const char* at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    };
+    constexpr std::uint64_t kBlanks = 0x2020202020202020u;
     LineBits bits;
-    std::size_t at = 0;
-    for (; at + 16 <= size; at += 16)
-        bits.add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)),
-                 static_cast<int>(at));
-    if (at < size) {
-        if (size >= 16) {
-            // The last sixteen bytes, those before `at` shifted out.
-            bits.add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16)),
-                     static_cast<int>(size) - 16);
-        } else {
-            // Fewer than sixteen bytes, read as two overlapping halves when they are
-            // eight or more, and put in place by shifting their bits.
-            const auto load = [&](const char* from, auto word) {
-                std::memcpy(&word, from, sizeof word);
-                return word;
+    if (size >= 16) {
+        std::size_t at = 0;
+        for (; at + 16 <= size; at += 16) bits.add(chunk(data + at), static_cast<int>(at));
+        // The last sixteen bytes, those read already shifted out.
+        if (at < size) bits.add(chunk(data + size - 16), static_cast<int>(size) - 16);
+    } else if (size >= 8) {
+        // Two overlapping halves, the bits of the second moved to where its bytes are.
+        LineBits halves;
+        halves.add(_mm_set_epi64x(load<long long>(data + size - 8), load<long long>(data)), 0);
+        const auto place = [&](std::uint64_t mask) {
+            return (mask & 0xff) | (mask >> 8) << (size - 8);
+        };
+        bits.blanks = place(halves.blanks);
+        bits.quotes = place(halves.quotes);
+        bits.others = halves.others;
+    } else {
+        // Up to seven bytes in one word, from overlapping halves or single bytes, with
+        // blanks after them.
+        std::uint64_t word = kBlanks;
+        if (size >= 4) {
+            word = load<std::uint32_t>(data) | std::uint64_t{load<std::uint32_t>(data + size - 4)}
+                                                   << (8 * (size - 4));
+        } else if (size > 0) {
+            const auto byte = [&](std::size_t i) {
+                return std::uint64_t{static_cast<unsigned char>(data[i])} << (8 * i);
             };
-            if (size >= 8) {
-                const __m128i halves =
-                    _mm_set_epi64x(static_cast<long long>(load(data + size - 8, std::uint64_t{})),
-                                   static_cast<long long>(load(data, std::uint64_t{})));
-                LineBits both;
-                both.add(halves, 0);
-                const auto place = [&](std::uint64_t mask) {
-                    return (mask & 0xff) | (mask >> 8) << (size - 8);
-                };
-                bits = {place(both.blanks), place(both.quotes), place(both.others)};
-            } else {
-                char padded[16];
-                std::memset(padded, ' ', sizeof padded);
-                std::memcpy(padded, data, size);
-                bits.add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(padded)), 0);
-            }
+            word = byte(0) | byte(size / 2) | byte(size - 1);
         }
+        word |= kBlanks << (8 * size);
+        bits.add(_mm_set_epi64x(static_cast<long long>(kBlanks), static_cast<long long>(word)), 0);
     }
     bits.blanks |= size >= 64 ? 0 : ~std::uint64_t{0} << size;
     return bits;
@@ -199,12 +211,11 @@ bool FieldSplitter::splitShortPlain(std::string_view line) {
 #if defined(__SSE2__)
     static_assert(kShortLine == 64, "one bit per byte in a word");
     const LineBits bits = bitsOfLine(line);
-    if (bits.others != 0) return false;
-    const std::uint64_t blanks = bits.blanks;
-    const std::uint64_t stops = blanks | bits.quotes;
+    if (bits.holdsOthers()) return false;
+    const std::uint64_t stops = bits.blanks | bits.quotes;
     std::size_t at = 0;
     for (;;) {
-        const std::uint64_t ahead = ~blanks & bitsFrom(at);
+        const std::uint64_t ahead = ~bits.blanks & bitsFrom(at);
         if (ahead == 0) return true;
         const auto start = static_cast<std::size_t>(std::countr_zero(ahead));
         if ((bits.quotes >> start & 1) != 0) {
@@ -213,7 +224,7 @@ bool FieldSplitter::splitShortPlain(std::string_view line) {
             const auto end = static_cast<std::size_t>(std::countr_zero(closing));
             fields_.emplace_back(line.data() + start + 1, end - start - 1);
             at = end + 1;
-            if (at < line.size() && (blanks >> at & 1) == 0) return false;
+            if (at < line.size() && (bits.blanks >> at & 1) == 0) return false;
         } else {
             const std::uint64_t ends = stops & bitsFrom(start);
             const std::size_t end =
