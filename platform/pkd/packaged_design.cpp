@@ -38,13 +38,19 @@ Pin* PinnedObject::addPin(const Pin& pin, RunArena<Pin>& runs) {
 }
 
 const Property* PackagedDesign::property(std::string_view name, std::string_view value) {
-    const Property* guess = lastProperty_ == nullptr ? nullptr : lastProperty_->follower;
-    if (guess != nullptr && guess->name == name && guess->value == value) {
-        lastProperty_ = guess;
-        return guess;
+    const auto holds = [&](const Property* property) {
+        return property != nullptr && property->name == name && property->value == value;
+    };
+    const Property* found = nullptr;
+    if (lastProperty_ == nullptr) {
+        found = indexedProperty(name, value);
+    } else if (auto& followers = lastProperty_->followers; holds(followers[0])) {
+        found = followers[0];
+    } else {
+        found = holds(followers[1]) ? followers[1] : indexedProperty(name, value);
+        followers[1] = followers[0];
+        followers[0] = found;
     }
-    const Property* found = indexedProperty(name, value);
-    if (lastProperty_ != nullptr) lastProperty_->follower = found;
     lastProperty_ = found;
     return found;
 }

@@ -34,10 +34,11 @@ struct Property : pkdObject {
 
     Text name;
     Text value;
-    // The property asked for right after this one the last time it was asked for: the
-    // objects of a file list their properties in much the same order, so it is tried
-    // before the index.
-    mutable const Property* follower = nullptr;
+    // The last two properties asked for right after this one, the latest first: the
+    // objects of a file list their properties in much the same order (or in one of a
+    // few orders, as objects of a few kinds alternate), so they are tried before the
+    // index.
+    mutable const Property* followers[2] = {nullptr, nullptr};
 };
 
 using Properties = Run<const Property*>;

@@ -51,13 +51,53 @@ TEST(PropertyIndexTest, EveryNameAndValueIsItsOwnProperty) {
         EXPECT_EQ(design.property(pairs[i].first, pairs[i].second), made[i]) << pairs[i].first;
 }
 
-// Pairs asked for in changing orders, each after one whose follower last time shared its
-// name or its value: however the last order went, a pair is its own property.
+// Pairs asked for in changing orders, each after one whose followers last time shared
+// its name or its value: however the last orders went, a pair is its own property.
 TEST(PropertyIndexTest, PairsAskedForInAnotherOrderAreStillThemselves) {
     const std::vector<std::pair<std::string, std::string>> asked = {
-        {"A", "1"}, {"B", "2"}, {"A", "1"}, {"B", "3"}, {"A", "1"},  {"C", "3"}, {"A", "1"},
-        {"B", "2"}, {"A", "1"}, {"B", "2"}, {"B", "2"}, {"BB", "2"}, {"A", "1"}, {"B", "22"},
-        {"B", "2"}, {"A", "1"}, {"B", "2"}, {"C", "3"}, {"A", "1"},  {"A", "1"}, {"B", "3"},
+        {"A", "1"},
+        {"B", "2"},
+        {"A", "1"},
+        {"B", "3"},
+        {"A", "1"},
+        {"C", "3"},
+        {"A", "1"},
+        {"B", "2"},
+        {"A", "1"},
+        {"B", "2"},
+        {"B", "2"},
+        {"BB", "2"},
+        {"A", "1"},
+        {"B", "22"},
+        {"B", "2"},
+        {"A", "1"},
+        {"B", "2"},
+        {"C", "3"},
+        {"A", "1"},
+        {"A", "1"},
+        {"B", "3"},
+        // Two properties follow A by turns, then others that share a name or a value
+        // with either.
+        {"A", "1"},
+        {"B", "2"},
+        {"A", "1"},
+        {"B", "3"},
+        {"A", "1"},
+        {"B", "2"},
+        {"A", "1"},
+        {"B", "3"},
+        {"A", "1"},
+        {"B", "4"},
+        {"A", "1"},
+        {"C", "3"},
+        {"A", "1"},
+        {"B", "3"},
+        {"A", "1"},
+        {"D", "2"},
+        {"A", "1"},
+        {"B", "2"},
+        {"A", "1"},
+        {"D", "2"},
     };
     pkd::PackagedDesign design;
     std::map<std::pair<std::string, std::string>, const pkd::Property*> first;
