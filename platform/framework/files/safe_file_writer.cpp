@@ -171,9 +171,16 @@ bool SafeFileWriter::startFlush() {
 bool SafeFileWriter::commit() {
     if (!startFlush() || !takeStepFlush()) return false;
     if (const int error = flush_.wait(); error != 0) return failWithErrno(error);
+    // The replaced file is held while its name goes, so that the file system frees it
+    // only once the sync of the directory below is on its way, and both run together.
+    const int replaced = replacing_ ? ::open(target_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC) : -1;
     // Renamed with the lock still held, so that no other writer takes the file for a
     // stale one meanwhile. fsync has reported any write-back failure already.
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return failWithErrno(errno);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        if (replaced >= 0) ::close(replaced);
+        return failWithErrno(error);
+    }
     temporary_.clear();
     ::close(fd_);
     fd_ = -1;
@@ -182,6 +189,7 @@ bool SafeFileWriter::commit() {
     // directory still hold a complete file under one of the two names.
     directoryFd_ = ::open(directoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directoryFd_ >= 0) directorySync_.start(directoryFd_);
+    if (replaced >= 0) ::close(replaced);
     return true;
 }
 
