@@ -22,7 +22,9 @@ namespace {
 // Larger than the writer's buffer, so that it reaches the sink more than once.
 std::string bigText() {
     std::string text;
-    for (int i = 0; text.size() < 300 * 1024; ++i) text += "LINE_" + std::to_string(i) + "!\n";
+    for (int i = 0; text.size() < SafeFileWriter::bufferLimit + 44 * 1024; ++i) {
+        text += "LINE_" + std::to_string(i) + "!\n";
+    }
     return text;
 }
 
@@ -70,8 +72,8 @@ TEST(SafeFileWriterTest, AWriteFailingHalfWayLeavesTheOldFileByteForByte) {
 
 TEST(SafeFileWriterTest, AFileThatStartsToFlushWhileWrittenIsWrittenWholeOrNotAtAll) {
     std::string text;
-    while (text.size() < 1536 * 1024) text += bigText();
-    // In small pieces, as the model writes: the flush starts once a megabyte has gone.
+    while (text.size() < 5 * SafeFileWriter::bufferLimit / 2) text += bigText();
+    // In small pieces, as the model writes: a flush starts once a buffer full has gone.
     const auto writeInPieces = [&](const std::string& target, SafeFileWriter::WriteFunction sink) {
         SafeFileWriter writer(target, std::move(sink));
         if (!writer.open()) return false;
@@ -82,7 +84,8 @@ TEST(SafeFileWriterTest, AFileThatStartsToFlushWhileWrittenIsWrittenWholeOrNotAt
     };
     TempDirectory dir;
     const std::string target = dir.write("propflow.txt", "old");
-    EXPECT_FALSE(writeInPieces(target, failingAfter(1280 * 1024))) << "fails after the flush began";
+    EXPECT_FALSE(writeInPieces(target, failingAfter(5 * SafeFileWriter::bufferLimit / 4)))
+        << "fails after the flush began";
     EXPECT_EQ(TempDirectory::read(target), "old");
     EXPECT_EQ(dir.entryCount(), 1u);
     ASSERT_TRUE(writeInPieces(target, {}));

@@ -20,10 +20,11 @@ const std::string oldExtract = "NET\nEND\n";
 void fill(PropFlowModel& model) {
     model.initReservedNames();
     const std::int32_t owners[] = {Pin, Function, Comp, Net};
-    for (int i = 0; i < 20000; ++i) {
-        const std::string name = (i % 7 == 0 ? "A_PROPERTY_NAME_LONGER_THAN_SIXTEEN_" : "PROP_");
+    for (int i = 0; i < 60000; ++i) {
+        const std::string name =
+            (i % 7 == 0 ? "A_PROPERTY_NAME_LONGER_THAN_SIXTEEN_" : "PROPERTY_");
         PropFlowEntry* entry = model.createEntry(name + std::to_string(i), owners[i % 4]);
-        entry->transfer = i % 2;
+        entry->transfer = i % 4 != 0;
         if (i % 11 == 0) entry->winningValue = i;
     }
     model.createEntry("BANG!NAME", Pin)->transfer = 1;

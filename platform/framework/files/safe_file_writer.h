@@ -80,7 +80,7 @@ class SafeFileWriter {
     const std::string& error() const { return error_; }
 
     // Bytes are gathered up to this size before they are handed to the write function.
-    static constexpr std::size_t bufferLimit = 256 * 1024;
+    static constexpr std::size_t bufferLimit = 1024 * 1024;
 
   private:
     // write() for a piece that does not fit the buffer, or after a failure.
