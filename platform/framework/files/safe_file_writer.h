@@ -14,12 +14,12 @@
 // Writes one file so that the target is either replaced whole or left as it was. The
 // bytes go to a temporary file created exclusively, under a unique name, in the
 // target's directory, and locked for as long as this writer writes it; every write is
-// checked; commit flushes the temporary file to disk (the bytes start going to disk,
-// and the disk is asked to flush them, while the rest is still being made) and renames
-// it over the target. On any failure, and when the writer is destroyed without a commit, the
-// temporary file is removed and the target is left untouched. Opening also removes the
-// temporary files of the same target that earlier writers left behind when they were
-// killed (those whose lock can be taken), so crashed writes do not pile up.
+// checked; commit flushes the temporary file to disk (a large one is flushed step by
+// step while the rest is still being made) and renames it over the target. On any
+// failure, and when the writer is destroyed without a commit, the temporary file is
+// removed and the target is left untouched. Opening also removes the temporary files of
+// the same target that earlier writers left behind when they were killed (those whose
+// lock can be taken), so crashed writes do not pile up.
 //
 // A target that exists but is read-only (no owner write permission) is refused. A
 // replaced target keeps its permission bits, and its owner and group as far as the
