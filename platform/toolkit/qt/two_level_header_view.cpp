@@ -51,14 +51,54 @@ void TwoLevelHeaderView::paintCell(QPainter* painter, const QRect& cellRect, con
     if (sortIndicator) option.sortIndicator = QStyleOptionHeader::SortDown;
     painter->save();
     painter->setClipRect(clip);
-    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    paintThroughPicture(*painter, option, [&](QPainter& target) {
+        style()->drawControl(QStyle::CE_Header, &option, &target, this);
+    });
     painter->restore();
+}
+
+void TwoLevelHeaderView::paintThroughPicture(QPainter& painter, const QStyleOptionHeader& option,
+                                             const std::function<void(QPainter&)>& draw) const {
+    // An icon is not part of a cell's key: such a cell is drawn in place.
+    if (!option.icon.isNull()) {
+        draw(painter);
+        return;
+    }
+    CellPictureKey key;
+    key.style = style();
+    key.widget = this;
+    key.size = option.rect.size();
+    key.state = static_cast<int>(option.state);
+    key.palette = option.palette.cacheKey();
+    key.colorGroup = option.palette.currentColorGroup();
+    key.text = option.text;
+    key.shape = {option.section,
+                 static_cast<int>(option.textAlignment),
+                 static_cast<int>(option.iconAlignment),
+                 option.position,
+                 option.selectedPosition,
+                 option.sortIndicator,
+                 option.orientation,
+                 option.direction};
+    if (const auto* second = qstyleoption_cast<const QStyleOptionHeaderV2*>(&option)) {
+        key.shape[8] = second->textElideMode;
+        key.shape[9] = 1 + second->isSectionDragTarget;
+    }
+    pictures_.paint(painter, option.rect, std::move(key), draw);
 }
 
 void TwoLevelHeaderView::paintSection(QPainter* painter, const QRect& rect,
                                       int logicalIndex) const {
     if (orientation() == Qt::Vertical) {
-        QHeaderView::paintSection(painter, rect, logicalIndex);
+        if (!rect.isValid()) return;
+        // The option QHeaderView draws the section by, to know it again.
+        QStyleOptionHeaderV2 option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        paintThroughPicture(*painter, option, [&](QPainter& target) {
+            QHeaderView::paintSection(&target, rect, logicalIndex);
+        });
         return;
     }
     const int levels = levelCount();

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QHeaderView>
+#include <QStyleOptionHeader>
+
+#include <functional>
 
 #include "platform/grid/grid_peer.h"
+#include "platform/toolkit/qt/cell_picture_cache.h"
 
 class GridTableModel;
 class GridInputRouter;
@@ -16,7 +20,8 @@ class GridInputRouter;
 // header cell goes to the grid through the router, as an action on that grid cell. Only
 // a press on the border between two columns is the header's: it drags the border, and
 // the new width goes to the grid (userSetColWidth). The column the grid's rows are
-// sorted by shows a sort indicator in its lowest level.
+// sorted by shows a sort indicator in its lowest level. Header cells are drawn through a
+// CellPictureCache: a repaint of cells that have not changed copies them.
 class TwoLevelHeaderView : public QHeaderView {
     Q_OBJECT
   public:
@@ -54,8 +59,12 @@ class TwoLevelHeaderView : public QHeaderView {
     int levelHeight() const;
     void paintCell(QPainter* painter, const QRect& cellRect, const QRect& clip, const QString& text,
                    int section, bool sortIndicator) const;
+    // Draws the header cell of `option` through the cell pictures; `draw` draws it in place.
+    void paintThroughPicture(QPainter& painter, const QStyleOptionHeader& option,
+                             const std::function<void(QPainter&)>& draw) const;
 
     GridTableModel& model_;
     GridInputRouter& router_;
     bool draggingBorder_ = false;
+    mutable CellPictureCache pictures_;
 };
