@@ -347,6 +347,24 @@ TEST(QtGridView, WritesWithPaintingOffReachTheViewAsOneReset) {
     });
 }
 
+TEST(QtGridView, TheColumnHeadersSizeHintFollowsItsTextsAcrossResets) {
+    TestDialog dialog;
+    withGrid(dialog, [&](GridView& view) {
+        const QSize before = view.columnHeader().sizeHint();
+        EXPECT_EQ(before.height(), 2 * kGridRowHeightPixels);
+        view.grid().Redraw();
+        EXPECT_EQ(view.columnHeader().sizeHint(), before);
+        view.grid().WriteStyle(CGXRange(1, 5), CGXStyle().SetValue("A MUCH LONGER TRANSFER"));
+        view.grid().Redraw();
+        const QSize longer = view.columnHeader().sizeHint();
+        EXPECT_GT(longer.width(), before.width());
+        EXPECT_EQ(longer.height(), before.height());
+        view.grid().WriteStyle(CGXRange(1, 5), CGXStyle().SetValue("Transfer"));
+        view.grid().Redraw();
+        EXPECT_EQ(view.columnHeader().sizeHint(), before);
+    });
+}
+
 // The grid view as it draws itself now, its headers included.
 QImage drawnView(GridView& view) {
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);

@@ -33,9 +33,22 @@ QSize TwoLevelHeaderView::sizeHint() const {
     if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) {
         return QSize(minimumWidth(), levelHeight());
     }
-    QSize hint = QHeaderView::sizeHint();
-    if (orientation() == Qt::Horizontal) hint.setHeight(levelHeight() * levelCount());
-    return hint;
+    if (orientation() == Qt::Vertical) return QHeaderView::sizeHint();
+    // QHeaderView measures the texts of its sections again after every reset of the model,
+    // which the grid's header rows outlive: the hint is measured again only when what it
+    // is measured from changed.
+    HintSource source{
+        {}, {}, font(), style(), logicalDpiX(), isSortIndicatorShown(), sortIndicatorSection()};
+    for (int section = 0; section < count(); ++section) {
+        source.texts.append(model_.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString());
+        source.hidden.push_back(isSectionHidden(section));
+    }
+    if (!measuredHint_.isValid() || !(source == measuredFrom_)) {
+        measuredFrom_ = std::move(source);
+        measuredHint_ = QHeaderView::sizeHint();
+        measuredHint_.setHeight(levelHeight() * levelCount());
+    }
+    return measuredHint_;
 }
 
 void TwoLevelHeaderView::paintCell(QPainter* painter, const QRect& cellRect, const QRect& clip,

@@ -4,6 +4,7 @@
 #include <QStyleOptionHeader>
 
 #include <functional>
+#include <vector>
 
 #include "platform/grid/grid_peer.h"
 #include "platform/toolkit/qt/cell_picture_cache.h"
@@ -36,9 +37,11 @@ class TwoLevelHeaderView : public QHeaderView {
     // and tools that aim at a header cell.
     QPoint centreOf(int level, int section) const;
 
-    // The column header is a row's height per level. The row header given a fixed width
-    // (GridView fits it to the row numbers) is that wide, without measuring the texts of
-    // its rows as QHeaderView would after every reset of a large table.
+    // The column header is a row's height per level; its width hint is QHeaderView's,
+    // measured again only when the texts, the font, the style or the sort indicator
+    // changed, not after every reset. The row header given a fixed width (GridView fits
+    // it to the row numbers) is that wide, without measuring the texts of its rows as
+    // QHeaderView would after every reset of a large table.
     QSize sizeHint() const override;
 
     // Shows the grid's sort column (GetSortColumn) as the sort indicator, or none.
@@ -62,6 +65,20 @@ class TwoLevelHeaderView : public QHeaderView {
     // Draws the header cell of `option` through the cell pictures; `draw` draws it in place.
     void paintThroughPicture(QPainter& painter, const QStyleOptionHeader& option,
                              const std::function<void(QPainter&)>& draw) const;
+
+    // What QHeaderView measures its size hint from, and the hint measured from it last.
+    struct HintSource {
+        QStringList texts;
+        std::vector<bool> hidden;
+        QFont font;
+        const QStyle* style = nullptr;
+        int dpi = 0;
+        bool sortIndicatorShown = false;
+        int sortIndicatorSection = -1;
+        bool operator==(const HintSource&) const = default;
+    };
+    mutable HintSource measuredFrom_;
+    mutable QSize measuredHint_;
 
     GridTableModel& model_;
     GridInputRouter& router_;
