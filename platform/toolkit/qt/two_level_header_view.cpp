@@ -43,7 +43,7 @@ QSize TwoLevelHeaderView::sizeHint() const {
         source.texts.append(model_.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString());
         source.hidden.push_back(isSectionHidden(section));
     }
-    if (!measuredHint_.isValid() || !(source == measuredFrom_)) {
+    if (!measuredHint_.isValid() || source != measuredFrom_) {
         measuredFrom_ = std::move(source);
         measuredHint_ = QHeaderView::sizeHint();
         measuredHint_.setHeight(levelHeight() * levelCount());
