@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,54 +55,14 @@ TEST(PropertyIndexTest, EveryNameAndValueIsItsOwnProperty) {
 // Pairs asked for in changing orders, each after one whose followers last time shared
 // its name or its value: however the last orders went, a pair is its own property.
 TEST(PropertyIndexTest, PairsAskedForInAnotherOrderAreStillThemselves) {
-    const std::vector<std::pair<std::string, std::string>> asked = {
-        {"A", "1"},
-        {"B", "2"},
-        {"A", "1"},
-        {"B", "3"},
-        {"A", "1"},
-        {"C", "3"},
-        {"A", "1"},
-        {"B", "2"},
-        {"A", "1"},
-        {"B", "2"},
-        {"B", "2"},
-        {"BB", "2"},
-        {"A", "1"},
-        {"B", "22"},
-        {"B", "2"},
-        {"A", "1"},
-        {"B", "2"},
-        {"C", "3"},
-        {"A", "1"},
-        {"A", "1"},
-        {"B", "3"},
-        // Two properties follow A by turns, then others that share a name or a value
-        // with either.
-        {"A", "1"},
-        {"B", "2"},
-        {"A", "1"},
-        {"B", "3"},
-        {"A", "1"},
-        {"B", "2"},
-        {"A", "1"},
-        {"B", "3"},
-        {"A", "1"},
-        {"B", "4"},
-        {"A", "1"},
-        {"C", "3"},
-        {"A", "1"},
-        {"B", "3"},
-        {"A", "1"},
-        {"D", "2"},
-        {"A", "1"},
-        {"B", "2"},
-        {"A", "1"},
-        {"D", "2"},
-    };
+    // Names and values, in the order they are asked for: then two properties that
+    // follow A by turns, and others that share a name or a value with either.
+    std::istringstream asked(
+        "A 1 B 2 A 1 B 3 A 1 C 3 A 1 B 2 A 1 B 2 B 2 BB 2 A 1 B 22 B 2 A 1 B 2 C 3 A 1 A 1 "
+        "B 3 A 1 B 2 A 1 B 3 A 1 B 2 A 1 B 3 A 1 B 4 A 1 C 3 A 1 B 3 A 1 D 2 A 1 B 2 A 1 D 2");
     pkd::PackagedDesign design;
     std::map<std::pair<std::string, std::string>, const pkd::Property*> first;
-    for (const auto& pair : asked) {
+    for (std::pair<std::string, std::string> pair; asked >> pair.first >> pair.second;) {
         const pkd::Property* property = design.property(pair.first, pair.second);
         EXPECT_EQ(property->name, pair.first);
         EXPECT_EQ(property->value, pair.second);
@@ -113,6 +74,7 @@ TEST(PropertyIndexTest, PairsAskedForInAnotherOrderAreStillThemselves) {
             EXPECT_EQ(property, known->second) << pair.first << " " << pair.second;
         }
     }
+    EXPECT_EQ(first.size(), 8u);
 }
 
 }  // namespace
