@@ -241,9 +241,7 @@ bool FieldSplitter::splitShortPlain(std::string_view line) {
 #endif
 }
 
-bool FieldSplitter::split(std::string_view line, std::string& message) {
-    fields_.clear();
-    if (line.size() <= kShortLine && splitShortPlain(line)) return true;
+bool FieldSplitter::splitAny(std::string_view line, std::string& message) {
     fields_.clear();
     unescaped_.clear();
     if (unescaped_.capacity() < line.size()) unescaped_.reserve(line.size());

@@ -16,7 +16,11 @@ class FieldSplitter {
   public:
     // False with `message` set (and the fields in no particular state) when the line
     // breaks these rules or holds a control byte.
-    bool split(std::string_view line, std::string& message);
+    bool split(std::string_view line, std::string& message) {
+        fields_.clear();
+        if (line.size() <= kShortLine && splitShortPlain(line)) return true;
+        return splitAny(line, message);
+    }
     const std::vector<std::string_view>& fields() const { return fields_; }
 
   private:
@@ -27,6 +31,8 @@ class FieldSplitter {
     // Splits such a line; false, with the fields in no particular state, for any other
     // line, which the full split then reads (and finds its problem, if it has one).
     bool splitShortPlain(std::string_view line);
+    // Splits any line, byte by byte.
+    bool splitAny(std::string_view line, std::string& message);
     bool readQuoted(std::string_view line, std::size_t& at, std::string& message);
     // Sets `message` to the problem of `line`: `problem`, found at some byte, unless the
     // line holds a control byte. Answers false.
