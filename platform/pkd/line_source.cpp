@@ -1,17 +1,8 @@
 #include "platform/pkd/line_source.h"
 
 #include <cstring>
-#include <limits>
 
 namespace pkd {
-namespace {
-
-std::string_view withoutCr(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
-}  // namespace
 
 bool LineSource::refill() {
     // Through the stream, which turns a failed read (of a directory, say) into its bad
@@ -21,24 +12,6 @@ bool LineSource::refill() {
     at_ = 0;
     end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     return end_ > 0;
-}
-
-LineSource::Result LineSource::next(std::string_view& line) {
-    line = {};
-    if (spent_ || (at_ == end_ && !refill())) return Result::End;
-    // Past the largest int the number stays there rather than wrap.
-    if (lineNumber_ < std::numeric_limits<int>::max()) ++lineNumber_;
-    const char* start = block_ + at_;
-    const auto* found = static_cast<const char*>(std::memchr(start, '\n', end_ - at_));
-    if (found == nullptr) return nextAcrossBlocks(line);
-    const auto length = static_cast<std::size_t>(found - start);
-    if (length > kMaxLineLength) {
-        spent_ = true;
-        return Result::TooLong;
-    }
-    at_ += length + 1;
-    line = withoutCr({start, length});
-    return Result::Line;
 }
 
 LineSource::Result LineSource::nextAcrossBlocks(std::string_view& line) {

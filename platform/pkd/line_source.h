@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <istream>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -23,12 +25,33 @@ class LineSource {
 
     // Reads the next line into `line`, a view of the source's block (or, for a line that
     // runs over the end of a block, of its own copy) that holds until the next call.
-    // After TooLong the source is spent.
-    Result next(std::string_view& line);
+    // After TooLong the source is spent. Inline: it is called for every line.
+    Result next(std::string_view& line) {
+        line = {};
+        if (spent_ || (at_ == end_ && !refill())) return Result::End;
+        // Past the largest int the number stays there rather than wrap.
+        if (lineNumber_ < std::numeric_limits<int>::max()) ++lineNumber_;
+        const char* start = block_ + at_;
+        const auto* found = static_cast<const char*>(std::memchr(start, '\n', end_ - at_));
+        if (found == nullptr) return nextAcrossBlocks(line);
+        const auto length = static_cast<std::size_t>(found - start);
+        if (length > kMaxLineLength) {
+            spent_ = true;
+            return Result::TooLong;
+        }
+        at_ += length + 1;
+        line = withoutCr({start, length});
+        return Result::Line;
+    }
     // The 1-based number of the line last handed out (or refused).
     int lineNumber() const { return lineNumber_; }
 
   private:
+    // `line` without the one CR that may end it.
+    static std::string_view withoutCr(std::string_view line) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    }
     // Reads the next block; false at the end of the stream or when it cannot be read
     // (the stream is then bad).
     bool refill();
