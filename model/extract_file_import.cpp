@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/ascii_case.h"
 #include "model/prop_flow_model.h"
+#include "model/property_owner.h"
 #include "model/storable_name.h"
 #include "platform/framework/files/file_access.h"
 
@@ -55,9 +57,16 @@ class PropFlowModel::ExtractMerge {
   public:
     explicit ExtractMerge(PropFlowModel& model) : model_(model), firstNew_(model.entries_.count()) {
         for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
+            const std::string_view prefix = ownerPrefix(owner);
             for (const std::string& name : *model.reservedNames.forOwner(owner)) {
-                const std::uint32_t hash = EntryNameIndex::hashName(name);
-                reservedHashes_[owner][(hash >> 6) & 3] |= std::uint64_t{1} << (hash & 63);
+                // A token that is a reserved name is either its name as it stands, or,
+                // when it starts with the owner's prefix, that prefix and the rest of it.
+                noteReservedName(owner, name);
+                if (name.size() >= prefix.size() &&
+                    equalsIgnoringAsciiCase(std::string_view(name).substr(0, prefix.size()),
+                                            prefix)) {
+                    noteReservedName(owner, std::string_view(name).substr(prefix.size()));
+                }
             }
         }
     }
@@ -147,11 +156,11 @@ class PropFlowModel::ExtractMerge {
         }
         // Stray lines outside every section belong to no owner; taking them as Net names
         // would turn any text before the first section into Net properties.
-        if (owner_ == noSection || (mayBeReserved(token) && model_.isReserved(token, owner_))) {
-            return;
-        }
-
+        if (owner_ == noSection) return;
         const std::string_view name = withoutOwnerPrefix(token, owner_);
+        // The one hash of the name serves the reserved-name test and the index.
+        const std::uint32_t hash = EntryNameIndex::hashName(name);
+        if (mayBeReserved(hash) && model_.isReserved(token, owner_)) return;
         // A bare prefix ("PIN_") leaves no name; it would find the blank row's entry.
         if (name.empty()) return;
         // A longer token would have to be cut, and a cut name is another property.
@@ -159,18 +168,22 @@ class PropFlowModel::ExtractMerge {
             report.skipped.add(token);
             return;
         }
-        const std::uint32_t hash = EntryNameIndex::hashName(name);
         sectionIndex_->prefetch(hash);
         readAhead_[waiting_++] = ReadName{name, owner_, hash};
         if (waiting_ == readAhead_.size()) mergeWaiting();
     }
 
-    // False for most tokens that are not reserved for the section's owner, and true for
-    // every one that is: names equal but for case hash alike, and the table of reserved
-    // names does not change while the merge runs.
-    bool mayBeReserved(std::string_view token) const {
-        const std::uint32_t hash = EntryNameIndex::hashName(token);
-        return (reservedHashes_[owner_][(hash >> 6) & 3] >> (hash & 63) & 1) != 0;
+    // Given the hash of a token's name (the token without the owner's prefix): false for
+    // most tokens that are not reserved for the section's owner, and true for every one
+    // that is. Names equal but for case hash alike, and the table of reserved names does
+    // not change while the merge runs.
+    bool mayBeReserved(std::uint32_t nameHash) const {
+        return (reservedHashes_[owner_][(nameHash >> 6) & 3] >> (nameHash & 63) & 1) != 0;
+    }
+
+    void noteReservedName(std::int32_t owner, std::string_view name) {
+        const std::uint32_t hash = EntryNameIndex::hashName(name);
+        reservedHashes_[owner][(hash >> 6) & 3] |= std::uint64_t{1} << (hash & 63);
     }
 
     // A name's index slot is fetched when it is read and used a few names later, so that
