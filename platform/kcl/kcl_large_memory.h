@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+// Memory for the large arrays behind lists, entry stores and indexes. A request of
+// kclLargeMemoryBytes or more is mapped from the system in whole large pages and asked to
+// be backed by them where the system offers them: a lookup at a random place of tens of
+// megabytes then rarely misses the processor's address-translation cache, and a first
+// touch maps 2 MB at once instead of 4 KB. A smaller request goes to the ordinary
+// allocator, so that small lists take no more memory than before. Either way the memory
+// comes zeroed, and only the pages touched take room.
+inline constexpr std::size_t kclLargeMemoryBytes = std::size_t{2} << 20;
+
+// `bytes` zeroed bytes (none: null); throws std::bad_alloc when there is no memory.
+void* kclLargeAllocate(std::size_t bytes);
+// Releases memory of kclLargeAllocate; `bytes` is the size that was asked for.
+void kclLargeRelease(void* memory, std::size_t bytes) noexcept;
+
+// A standard allocator on kclLargeAllocate, for the vectors that grow to large sizes.
+template <class T>
+struct kclLargeAllocator {
+    using value_type = T;
+
+    kclLargeAllocator() = default;
+    template <class U>
+    kclLargeAllocator(const kclLargeAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(kclLargeAllocate(count * sizeof(T)));
+    }
+    void deallocate(T* memory, std::size_t count) noexcept {
+        kclLargeRelease(memory, count * sizeof(T));
+    }
+
+    template <class U>
+    friend bool operator==(const kclLargeAllocator&, const kclLargeAllocator<U>&) noexcept {
+        return true;
+    }
+};
+
+// A fixed count of T in memory of kclLargeAllocate, made zeroed: for trivially copyable
+// types whose zero bytes are their initial value. It saves a table that is replaced whole
+// the second pass over its bytes that a vector's value-initialisation makes.
+template <class T>
+class kclZeroedArray {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+  public:
+    kclZeroedArray() = default;
+    explicit kclZeroedArray(std::size_t count)
+        : items_(kclLargeAllocator<T>().allocate(count)), count_(count) {}
+    kclZeroedArray(kclZeroedArray&& other) noexcept
+        : items_(std::exchange(other.items_, nullptr)), count_(std::exchange(other.count_, 0)) {}
+    kclZeroedArray& operator=(kclZeroedArray&& other) noexcept {
+        kclZeroedArray gone(std::move(*this));
+        items_ = std::exchange(other.items_, nullptr);
+        count_ = std::exchange(other.count_, 0);
+        return *this;
+    }
+    ~kclZeroedArray() { kclLargeAllocator<T>().deallocate(items_, count_); }
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    T& operator[](std::size_t at) { return items_[at]; }
+    const T& operator[](std::size_t at) const { return items_[at]; }
+    T* begin() { return items_; }
+    T* end() { return items_ + count_; }
+    const T* begin() const { return items_; }
+    const T* end() const { return items_ + count_; }
+
+  private:
+    T* items_ = nullptr;
+    std::size_t count_ = 0;
+};
