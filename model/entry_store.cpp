@@ -7,9 +7,20 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/kcl/kcl_large_memory.h"
+
 EntryStore::~EntryStore() {
-    for (std::uint32_t number = 0; number < count_; ++number) at(number)->~PropFlowEntry();
-    for (PropFlowEntry* block : blocks_) ::operator delete(block);
+    // Every entry was made a PropFlowEntry itself: its destructor needs no virtual call.
+    for (std::uint32_t number = 0; number < count_; ++number) {
+        at(number)->PropFlowEntry::~PropFlowEntry();
+    }
+    for (std::size_t block = 0; block < blocks_.size(); ++block) {
+        if (block < kBlocksPerChunk) {
+            ::operator delete(blocks_[block]);
+        } else if (block % kBlocksPerChunk == 0) {
+            kclLargeRelease(blocks_[block], kChunkBytes);
+        }
+    }
 }
 
 PropFlowEntry* EntryStore::make() {
@@ -24,8 +35,15 @@ PropFlowEntry* EntryStore::make() {
             blocks_.reserve(blocks_.size() * 2 + 1);
             byAddress_.reserve(blocks_.capacity());
         }
-        auto* block =
-            static_cast<PropFlowEntry*>(::operator new(sizeof(PropFlowEntry) * kEntriesPerBlock));
+        const std::size_t number = blocks_.size();
+        PropFlowEntry* block;
+        if (number < kBlocksPerChunk) {
+            block = static_cast<PropFlowEntry*>(::operator new(kBlockBytes));
+        } else if (number % kBlocksPerChunk == 0) {
+            block = static_cast<PropFlowEntry*>(kclLargeAllocate(kChunkBytes));
+        } else {
+            block = blocks_.back() + kEntriesPerBlock;
+        }
         const BlockStart start{block, static_cast<std::uint32_t>(blocks_.size())};
         byAddress_.insert(std::upper_bound(byAddress_.begin(), byAddress_.end(), start,
                                            [](const BlockStart& a, const BlockStart& b) {

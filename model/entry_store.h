@@ -32,7 +32,16 @@ class EntryStore {
     static constexpr unsigned kBlockShift = 12;
     static constexpr std::uint32_t kEntriesPerBlock = std::uint32_t{1} << kBlockShift;
 
-    std::vector<PropFlowEntry*> blocks_;  // in the order made
+    static constexpr std::size_t kBlockBytes = sizeof(PropFlowEntry) * kEntriesPerBlock;
+    // A small store takes its blocks one by one; from this many blocks on, a large one
+    // takes them this many at a time, in large pages: a million entries then cost a few
+    // dozen page faults instead of twelve thousand.
+    static constexpr std::size_t kBlocksPerChunk = 32;
+    static constexpr std::size_t kChunkBytes = kBlockBytes * kBlocksPerChunk;
+
+    // In the order made. From kBlocksPerChunk on, each run of kBlocksPerChunk blocks
+    // stands in one piece of memory, which its first block's address names.
+    std::vector<PropFlowEntry*> blocks_;
     // The blocks' first entries by address, with their place in blocks_: numberOf's
     // search.
     struct BlockStart {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/kcl/kcl_large_memory.h"
 #include "platform/kcl/kcl_object.h"
 
 class kclList;
@@ -139,7 +140,9 @@ class kclList {
     void buildIndex();
     void closeUpIfSparse();
 
-    std::vector<kclObject*> slots_;  // null: the place of a removed element
+    // null: the place of a removed element. Large lists are walked often, so their
+    // places stand in large pages.
+    std::vector<kclObject*, kclLargeAllocator<kclObject*>> slots_;
     std::size_t count_ = 0;
     std::uint64_t changes_ = 0;
     mutable std::size_t walks_ = 0;  // kclIters alive on this list
