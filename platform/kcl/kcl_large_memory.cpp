@@ -2,10 +2,13 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
+
+std::atomic<std::size_t> mappedBytes{0};
 
 // A mapping is made in whole large pages, and starts on one, so that the system can back
 // all of it with large pages.
@@ -41,6 +44,7 @@ void* kclLargeAllocate(std::size_t bytes) {
     // Only a request: without large pages the memory works the same in small ones.
     ::madvise(memory, size, MADV_HUGEPAGE);
 #endif
+    mappedBytes.fetch_add(size, std::memory_order_relaxed);
     return memory;
 }
 
@@ -51,4 +55,7 @@ void kclLargeRelease(void* memory, std::size_t bytes) noexcept {
         return;
     }
     ::munmap(memory, mappedSize(bytes));
+    mappedBytes.fetch_sub(mappedSize(bytes), std::memory_order_relaxed);
 }
+
+std::size_t kclLargeMemoryMapped() noexcept { return mappedBytes.load(std::memory_order_relaxed); }

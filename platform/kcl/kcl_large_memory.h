@@ -18,6 +18,9 @@ inline constexpr std::size_t kclLargeMemoryBytes = std::size_t{2} << 20;
 void* kclLargeAllocate(std::size_t bytes);
 // Releases memory of kclLargeAllocate; `bytes` is the size that was asked for.
 void kclLargeRelease(void* memory, std::size_t bytes) noexcept;
+// The bytes of the mappings for large requests that are not released: the part of the
+// memory in use that the ordinary allocator's statistics do not see.
+std::size_t kclLargeMemoryMapped() noexcept;
 
 // A standard allocator on kclLargeAllocate, for the vectors that grow to large sizes.
 template <class T>
