@@ -150,6 +150,8 @@ class PropFlowModel::ExtractMerge {
             std::find_if(std::begin(sectionKeywords), std::end(sectionKeywords),
                          [&](const SectionKeyword& k) { return k.keyword == token; });
         if (keyword != std::end(sectionKeywords)) {
+            // The names waiting are of the section that ends here.
+            mergeWaiting();
             owner_ = keyword->owner;
             sectionIndex_ = owner_ == noSection ? nullptr : &model_.indexForOwner(owner_);
             return;
@@ -169,7 +171,7 @@ class PropFlowModel::ExtractMerge {
             return;
         }
         sectionIndex_->prefetch(hash);
-        readAhead_[waiting_++] = ReadName{name, owner_, hash};
+        readAhead_[waiting_++] = HashedName{name, hash};
         if (waiting_ == readAhead_.size()) mergeWaiting();
     }
 
@@ -187,12 +189,14 @@ class PropFlowModel::ExtractMerge {
     }
 
     // A name's index slot is fetched when it is read and used a few names later, so that
-    // the lookups do not wait on memory one by one; the names are merged in the order
-    // read, as one at a time would merge them.
+    // the lookups do not wait on memory one by one; the names, all of the section's owner,
+    // are merged in the order read, as one at a time would merge them.
     void mergeWaiting() {
+        if (waiting_ == 0) return;
+        std::array<PropFlowEntry*, kReadAhead> found;
+        model_.findOrCreateEntries({readAhead_.data(), waiting_}, owner_, found.data());
         for (std::size_t i = 0; i < waiting_; ++i) {
-            const ReadName& read = readAhead_[i];
-            PropFlowEntry* entry = model_.findOrCreateEntry(read.name, read.owner, read.hash);
+            PropFlowEntry* entry = found[i];
             if (entry->definedInDrafton != 1 || entry->definedInVantrel != 1 ||
                 entry->transfer != 1) {
                 changed_.push_back(
@@ -205,18 +209,14 @@ class PropFlowModel::ExtractMerge {
         waiting_ = 0;
     }
 
-    struct ReadName {
-        std::string_view name;
-        std::int32_t owner;
-        std::uint32_t hash;
-    };
+    static constexpr std::size_t kReadAhead = 16;
 
     PropFlowModel& model_;
     std::int32_t owner_ = noSection;
     // The index of the section's list, whose slots readLine fetches ahead. It stays the
     // same object while the merge adds to it.
     const EntryNameIndex* sectionIndex_ = nullptr;
-    std::array<ReadName, 16> readAhead_;
+    std::array<HashedName, kReadAhead> readAhead_;
     std::size_t waiting_ = 0;
     std::string partial_;
     // Entries the merge found with other flags, and the flags they had; entries made
