@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <new>
 #include <vector>
 
 #include "model/prop_flow_entry.h"
@@ -18,8 +20,15 @@ class EntryStore {
     EntryStore& operator=(const EntryStore&) = delete;
     ~EntryStore();
 
-    // A new entry with the construction values; its number is count() - 1 after.
-    PropFlowEntry* make();
+    // A new entry with the construction values; its number is count() - 1 after. Inline
+    // but for a new block: an import makes an entry for every new name it reads.
+    PropFlowEntry* make() {
+        if ((count_ & (kEntriesPerBlock - 1)) == 0 || count_ == kMaxCount) addBlock();
+        PropFlowEntry* entry =
+            ::new (blocks_.back() + (count_ & (kEntriesPerBlock - 1))) PropFlowEntry();
+        ++count_;
+        return entry;
+    }
     std::uint32_t count() const { return count_; }
     // The entry numbered `number` (below count()).
     PropFlowEntry* at(std::uint32_t number) const {
@@ -29,6 +38,11 @@ class EntryStore {
     std::uint32_t numberOf(const PropFlowEntry* entry) const;
 
   private:
+    // Makes room for the next kEntriesPerBlock entries when a block is full, or throws
+    // std::length_error when the numbers have run out.
+    void addBlock();
+
+    static constexpr std::uint32_t kMaxCount = std::numeric_limits<std::uint32_t>::max();
     static constexpr unsigned kBlockShift = 12;
     static constexpr std::uint32_t kEntriesPerBlock = std::uint32_t{1} << kBlockShift;
 

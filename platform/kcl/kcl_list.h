@@ -103,8 +103,15 @@ class kclList {
     // Unlinks every element (removeAll); the elements live on.
     ~kclList();
 
-    // Adds `object` after the last element. A null object is ignored.
-    void append(kclObject* object);
+    // Adds `object` after the last element. A null object is ignored. Inline: the
+    // importers append every entry they make.
+    void append(kclObject* object) {
+        if (object == nullptr) return;
+        if (indexed_) notePosition(object, slots_.size());
+        slots_.push_back(object);
+        ++count_;
+        ++changes_;
+    }
     // Unlinks the first occurrence of `object`; answers false when it is not listed.
     bool remove(const kclObject* object);
     // Links `object` in so that it stands at `position` (0 first; count() or more: last).
@@ -138,6 +145,8 @@ class kclList {
     // The place of the first occurrence of `object`, or npos.
     std::size_t find(const kclObject* object);
     void buildIndex();
+    // Records in the index that `object` stands at `slot`.
+    void notePosition(const kclObject* object, std::size_t slot);
     void closeUpIfSparse();
 
     // null: the place of a removed element. Large lists are walked often, so their
