@@ -55,7 +55,7 @@ std::string_view firstToken(std::string_view line) {
 // start of a line that the next piece continues, and what a failed read must undo.
 class PropFlowModel::ExtractMerge {
   public:
-    explicit ExtractMerge(PropFlowModel& model) : model_(model), firstNew_(model.entries_.count()) {
+    explicit ExtractMerge(PropFlowModel& model) : model_(model) {
         for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
             const std::string_view prefix = ownerPrefix(owner);
             for (const std::string& name : *model.reservedNames.forOwner(owner)) {
@@ -117,14 +117,10 @@ class PropFlowModel::ExtractMerge {
         // The entries made stand last in their owners' lists, as the merge appended
         // them: each list is cut back to the entries it held before, in one pass, where
         // unlisting them one by one would have each removal look for its entry.
-        std::size_t made[PropertyOwner::Pin + 1] = {};
-        for (std::uint32_t number = firstNew_; number < model_.entries_.count(); ++number) {
-            ++made[model_.entries_.at(number)->owner];
-        }
         for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
-            if (made[owner] == 0) continue;
+            if (made_[owner] == 0) continue;
             kclList& list = model_.listForOwner(owner);
-            const std::size_t before = list.count() - made[owner];
+            const std::size_t before = list.count() - made_[owner];
             std::vector<kclObject*> kept;
             kept.reserve(before);
             for (kclObject* object : list) {
@@ -194,7 +190,9 @@ class PropFlowModel::ExtractMerge {
     void mergeWaiting() {
         if (waiting_ == 0) return;
         std::array<PropFlowEntry*, kReadAhead> found;
+        const std::uint32_t entriesBefore = model_.entries_.count();
         model_.findOrCreateEntries({readAhead_.data(), waiting_}, owner_, found.data());
+        made_[owner_] += model_.entries_.count() - entriesBefore;
         for (std::size_t i = 0; i < waiting_; ++i) {
             PropFlowEntry* entry = found[i];
             if (entry->definedInDrafton != 1 || entry->definedInVantrel != 1 ||
@@ -219,11 +217,11 @@ class PropFlowModel::ExtractMerge {
     std::array<HashedName, kReadAhead> readAhead_;
     std::size_t waiting_ = 0;
     std::string partial_;
-    // Entries the merge found with other flags, and the flags they had; entries made
-    // new have the numbers from firstNew_ on. Each entry is changed at most once, as
-    // afterwards its flags are all set.
+    // Entries the merge found with other flags, and the flags they had. Each entry is
+    // changed at most once, as afterwards its flags are all set.
     std::vector<std::pair<PropFlowEntry*, std::array<std::int32_t, 3>>> changed_;
-    std::uint32_t firstNew_;
+    // Per owner code, the entries the merge made and appended to the owner's list.
+    std::size_t made_[PropertyOwner::Pin + 1] = {};
     // Per owner code, a bit for each reserved name's hash (256 bits, by its low 8).
     std::array<std::uint64_t, 4> reservedHashes_[PropertyOwner::Pin + 1] = {};
 };

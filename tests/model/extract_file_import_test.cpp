@@ -204,7 +204,7 @@ TEST(ExtractFileImport, ReadsBackWhatTheWriterWrote) {
 TEST(ExtractFileImport, AReadFailingPartWayLeavesTheModelAsItWas) {
     const std::string text =
         "LOGICAL_PIN\n   PIN_FOO\n   PIN_NEW\n   PIN_BAR\nEND\nNET\n   NET_WIDTH\nEND\n";
-    for (const std::size_t pieces : {0, 3, 6}) {
+    for (const std::size_t pieces : {0, 3, 6, 9}) {
         PropFlowModel model;
         model.initReservedNames();
         model.createEntry("FOO", Pin)->transfer = 0;
