@@ -207,7 +207,9 @@ class PropFlowModel::ExtractMerge {
         waiting_ = 0;
     }
 
-    static constexpr std::size_t kReadAhead = 16;
+    // Names read before the first of them is merged: at a million distinct names, 32 let
+    // more of the slots arrive in time than 8 or 16 did, and 64 did no better.
+    static constexpr std::size_t kReadAhead = 32;
 
     PropFlowModel& model_;
     std::int32_t owner_ = noSection;

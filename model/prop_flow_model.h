@@ -85,12 +85,16 @@ class PropFlowModel : public kclObject {
     // Removes the owner's prefix ("COMP_" for 1 ...), matched case-sensitively, once,
     // from the front of `name`. Codes outside 1 to 4 change nothing.
     static void stripOwnerPrefix(std::string& name, std::int32_t owner);
-    // `name` without the owner's prefix, as stripOwnerPrefix leaves it. Inline: the
+    // `name` without the owner's prefix, as stripOwnerPrefix leaves it. Inline, and
+    // compared byte by byte rather than through a call for five bytes at most: the
     // extract import asks it of every name it reads.
     static std::string_view withoutOwnerPrefix(std::string_view name, std::int32_t owner) {
         const std::string_view prefix = ownerPrefix(owner);
-        if (name.starts_with(prefix)) name.remove_prefix(prefix.size());
-        return name;
+        if (name.size() < prefix.size()) return name;
+        for (std::size_t at = 0; at < prefix.size(); ++at) {
+            if (name[at] != prefix[at]) return name;
+        }
+        return name.substr(prefix.size());
     }
     // `directory` + "/" + `file`, as text: no separator test, no normalisation.
     static std::string joinPath(std::string_view directory, std::string_view file);
