@@ -34,6 +34,19 @@ class EntryName {
     std::string_view view() const noexcept { return {data(), size()}; }
     operator std::string_view() const noexcept { return view(); }  // as a string does
     std::string str() const { return std::string(view()); }
+    // The most bytes copyTo() writes: 16 for a name held in the object, else its size.
+    std::size_t copySize() const noexcept { return isLong() ? longSize() : sizeof bytes_; }
+    // Puts the bytes at `out`, which has room for copySize() bytes, and answers their end
+    // there. A name held in the object goes in one copy of all its 16 bytes, whatever
+    // its size: the writers put a table's names out so, one after the other.
+    char* copyTo(char* out) const noexcept {
+        if (isLong()) {
+            std::memcpy(out, longData(), longSize());
+            return out + longSize();
+        }
+        std::memcpy(out, bytes_, sizeof bytes_);
+        return out + (kInlineCapacity - tag());
+    }
 
     friend bool operator==(const EntryName& a, const EntryName& b) noexcept {
         return a.view() == b.view();

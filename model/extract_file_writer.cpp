@@ -1,9 +1,10 @@
-#include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "model/entry_walk.h"
 #include "model/piecewise_text.h"
 #include "model/prop_flow_model.h"
 #include "model/storable_name.h"
@@ -85,64 +86,65 @@ const char fileEnd[] = "END\n";
 constexpr std::size_t nameIndent = 3;
 constexpr std::size_t longestPrefix = 5;
 
-// Hands `names` to `put`, each indented on a line of its own.
-template <class Put>
-bool putReserved(const std::vector<std::string>& names, Put& put) {
+// Hands `names` to `sink`, each indented on a line of its own.
+template <class Sink>
+bool putReserved(const std::vector<std::string>& names, Sink& sink) {
     for (const std::string& name : names) {
-        if (!put(std::string_view("   ")) || !put(std::string_view(name)) ||
-            !put(std::string_view("\n"))) {
+        if (!sink.write(std::string_view("   ")) || !sink.write(std::string_view(name)) ||
+            !sink.write(std::string_view("\n"))) {
             return false;
         }
     }
     return true;
 }
 
-// Hands the transferring entries of `list` to `put`, indented, with the owner's prefix,
+// Hands the transferring entries of `list` to `sink`, indented, with the owner's prefix,
 // when the property-flow table can hold their names too. An entry without a name would
 // give a bare prefix line, which names no property; a control byte would break the line
 // or hide in it.
-template <class Put>
-bool putTransferring(const kclList& list, std::string_view prefix, Put& put) {
-    for (kclObject* object : list) {
-        const PropFlowEntry& entry = *asEntry(object);
-        if (entry.transfer == 0 || !isStorableName(entry.name)) continue;
-        // The line is handed over whole: one piece costs less than four.
-        char line[nameIndent + longestPrefix + kMaxStorableNameLength + 1];
-        char* end = std::copy_n("   ", nameIndent, line);
-        end = std::copy(prefix.begin(), prefix.end(), end);
-        end = std::copy_n(entry.name.data(), entry.name.size(), end);
+template <class Sink>
+bool putTransferring(const kclList& list, std::string_view prefix, Sink& sink) {
+    // The indent and the prefix, laid down in one copy of all their room.
+    char lineStart[nameIndent + longestPrefix] = "   ";
+    std::memcpy(lineStart + nameIndent, prefix.data(), prefix.size());
+    const std::size_t lineStartSize = nameIndent + prefix.size();
+    return visitEntries(list, [&](const PropFlowEntry& entry) {
+        if (entry.transfer == 0 || !isStorableName(entry.name)) return true;
+        // The line is made in place: the name is copied once.
+        char* line = sink.room(sizeof lineStart + entry.name.copySize() + 1);
+        if (line == nullptr) return false;
+        std::memcpy(line, lineStart, sizeof lineStart);
+        char* end = entry.name.copyTo(line + lineStartSize);
         *end++ = '\n';
-        if (!put(std::string_view(line, static_cast<std::size_t>(end - line)))) return false;
-    }
-    return true;
+        sink.added(end);
+        return true;
+    });
 }
 
-// Hands the text of zodID.txt for `model` to `put`, a piece at a time; stops when `put`
-// answers false, and answers whether every piece was taken.
-template <class Put>
-bool putExtractText(const PropFlowModel& model, Put&& put) {
+// Hands the text of zodID.txt for `model` to `sink` (see piecewise_text.h); stops when
+// the sink takes no more, and answers whether every piece was taken.
+template <class Sink>
+bool putExtractText(const PropFlowModel& model, Sink& sink) {
     const OwnerNameTables& reserved = model.reservedNames;
-    return put(std::string_view(header)) && putReserved(reserved.pin, put) &&
-           put(std::string_view(pinTrailer)) && putTransferring(model.pinEntries, "PIN_", put) &&
-           put(std::string_view(functionHeader)) && putReserved(reserved.function, put) &&
-           putTransferring(model.functionEntries, "FUNC_", put) &&
-           put(std::string_view(componentHeader)) && putReserved(reserved.comp, put) &&
-           putTransferring(model.compEntries, "COMP_", put) &&
-           put(std::string_view(componentTrailer)) && put(std::string_view(netHeader)) &&
-           putReserved(reserved.net, put) && putTransferring(model.netEntries, "NET_", put) &&
-           put(std::string_view(fileEnd));
+    const auto put = [&sink](const char* text) { return sink.write(std::string_view(text)); };
+    return put(header) && putReserved(reserved.pin, sink) && put(pinTrailer) &&
+           putTransferring(model.pinEntries, "PIN_", sink) && put(functionHeader) &&
+           putReserved(reserved.function, sink) &&
+           putTransferring(model.functionEntries, "FUNC_", sink) && put(componentHeader) &&
+           putReserved(reserved.comp, sink) && putTransferring(model.compEntries, "COMP_", sink) &&
+           put(componentTrailer) && put(netHeader) && putReserved(reserved.net, sink) &&
+           putTransferring(model.netEntries, "NET_", sink) && put(fileEnd);
 }
 
 }  // namespace
 
 std::string PropFlowModel::extractFileText() const {
-    return wholeText([this](auto&& put) { return putExtractText(*this, put); });
+    return wholeText([this](auto& sink) { return putExtractText(*this, sink); });
 }
 
 bool PropFlowModel::writeExtractText(SafeFileWriter& file) const {
     // Made straight into the writer's buffer: the whole text is never held at once.
-    return file.open() &&
-           putExtractText(*this, [&file](std::string_view piece) { return file.write(piece); });
+    return file.open() && putExtractText(*this, file);
 }
 
 bool PropFlowModel::writeExtractFile(std::string path, SafeFileWriter::WriteFunction write) {

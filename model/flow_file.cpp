@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "model/entry_walk.h"
 #include "model/installation_search.h"
 #include "model/piecewise_text.h"
 #include "model/prop_flow_model.h"
@@ -35,16 +36,18 @@ constexpr std::size_t maxFlowLineTail = 6 * (1 + 11) + 2;
 char* putFlowLineTail(char* out, const PropFlowEntry& entry) {
     const std::int32_t fields[] = {entry.owner,    entry.definedInDrafton, entry.definedInVantrel,
                                    entry.transfer, entry.winningValue,     entry.type};
-    const auto isDigitValue = [](std::int32_t field) { return field >= 0 && field <= 9; };
+    const auto isDigitValue = [](std::int32_t field) {
+        return static_cast<std::uint32_t>(field) <= 9;
+    };
     if (std::all_of(std::begin(fields), std::end(fields), isDigitValue)) {
-        // The usual line: fourteen bytes at fixed places.
-        for (std::int32_t field : fields) {
-            *out++ = '!';
-            *out++ = static_cast<char>('0' + field);
+        // The usual line: fourteen bytes at fixed places, laid down in one copy with the
+        // digits then put in.
+        static constexpr char usualTail[16] = "!0!0!0!0!0!0!\n";
+        std::memcpy(out, usualTail, sizeof usualTail);
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            out[1 + 2 * i] = static_cast<char>('0' + fields[i]);
         }
-        *out++ = '!';
-        *out++ = '\n';
-        return out;
+        return out + sizeof usualTail - 2;
     }
     char* const end = out + maxFlowLineTail;
     for (std::int32_t field : fields) {
@@ -56,25 +59,25 @@ char* putFlowLineTail(char* out, const PropFlowEntry& entry) {
     return out;
 }
 
-// Hands the property-flow text of the owner lists of `model` to `put`, a piece at a
-// time: the header, then for every entry its name and its six numbers, each ended by
-// "!". An entry whose name a line cannot carry (an empty one among them) has no line: it
-// would read back as other entries. Stops when `put` answers false; answers whether
-// every piece was taken.
-template <class Put>
-bool putFlowText(const PropFlowModel& model, Put&& put) {
-    if (!put(std::string_view(flowFileHeader, sizeof flowFileHeader - 1))) return false;
+// Hands the property-flow text of the owner lists of `model` to `sink` (see
+// piecewise_text.h): the header, then for every entry its name and its six numbers, each
+// ended by "!". An entry whose name a line cannot carry (an empty one among them) has no
+// line: it would read back as other entries. Stops when the sink takes no more; answers
+// whether every piece was taken.
+template <class Sink>
+bool putFlowText(const PropFlowModel& model, Sink& sink) {
+    if (!sink.write(std::string_view(flowFileHeader, sizeof flowFileHeader - 1))) return false;
     for (const kclList* list :
          {&model.pinEntries, &model.functionEntries, &model.compEntries, &model.netEntries}) {
-        for (kclObject* object : *list) {
-            const PropFlowEntry& entry = *asEntry(object);
-            if (!isStorableName(entry.name)) continue;
-            // The line is handed over whole: one piece costs less than two.
-            char line[kMaxStorableNameLength + maxFlowLineTail];
-            std::memcpy(line, entry.name.data(), entry.name.size());
-            const char* end = putFlowLineTail(line + entry.name.size(), entry);
-            if (!put(std::string_view(line, static_cast<std::size_t>(end - line)))) return false;
-        }
+        const bool taken = visitEntries(*list, [&sink](const PropFlowEntry& entry) {
+            if (!isStorableName(entry.name)) return true;
+            // The line is made in place: the name is copied once.
+            char* line = sink.room(entry.name.copySize() + maxFlowLineTail);
+            if (line == nullptr) return false;
+            sink.added(putFlowLineTail(entry.name.copyTo(line), entry));
+            return true;
+        });
+        if (!taken) return false;
     }
     return true;
 }
@@ -194,13 +197,12 @@ FlowFileLoad PropFlowModel::loadFlowFile(std::string projectDirectory) {
 }
 
 std::string PropFlowModel::flowFileText() const {
-    return wholeText([this](auto&& put) { return putFlowText(*this, put); });
+    return wholeText([this](auto& sink) { return putFlowText(*this, sink); });
 }
 
 bool PropFlowModel::writeFlowText(SafeFileWriter& file) const {
     // Made straight into the writer's buffer: the whole text is never held at once.
-    return file.open() &&
-           putFlowText(*this, [&file](std::string_view piece) { return file.write(piece); });
+    return file.open() && putFlowText(*this, file);
 }
 
 bool PropFlowModel::saveFlowFile(std::string path, SafeFileWriter::WriteFunction write) {

@@ -11,9 +11,9 @@ TableSave::TableSave(const PropFlowModel& model, std::string extractPath, std::s
       writesFlow_(!flowPath.empty()) {}
 
 void TableSave::make() {
-    // The larger file first: its flush to disk runs while the other is made.
-    flowMade_ = writesFlow_ && model_.writeFlowText(flow_) && flow_.startFlush();
+    // The smaller file first: its flush to disk ends while the other is made.
     extractMade_ = model_.writeExtractText(extract_) && extract_.startFlush();
+    flowMade_ = writesFlow_ && model_.writeFlowText(flow_) && flow_.startFlush();
 }
 
 bool TableSave::putExtractInPlace() { return extractMade_ && extract_.commit(); }

@@ -8,9 +8,10 @@ class PropFlowModel;
 
 // The two files that OK writes from the model: zodID.txt and, when it may be replaced,
 // the property-flow table, each safely as SafeFileWriter writes. Both are made under
-// their temporary names before either is put in place, the table first, so that its
-// flush to disk runs while zodID.txt is made. They are put in place zodID.txt first, so
-// that a caller may stop after it (the table is then discarded). The model must not change between
+// their temporary names before either is put in place, zodID.txt first, so that its
+// flush to disk ends while the table is made. They are put in place zodID.txt first, so
+// that a caller may stop after it (the table is then discarded), and the table's flush
+// ends while zodID.txt is put in place. The model must not change between
 // make() and the last putting in place.
 class TableSave {
   public:

@@ -34,11 +34,23 @@ TEST(BackgroundSyncTest, WaitAnswersTheOutcomeOfTheSync) {
     };
     for (const auto& c : cases) {
         BackgroundSync sync;
+        EXPECT_FALSE(sync.ended()) << c.what << ": nothing was started";
         sync.start(c.fd);
         EXPECT_TRUE(sync.started()) << c.what;
         EXPECT_EQ(sync.wait(), c.outcome) << c.what;
         EXPECT_FALSE(sync.started()) << c.what;
+        EXPECT_FALSE(sync.ended()) << c.what;
         EXPECT_EQ(sync.wait(), 0) << c.what << ": nothing is left to wait for";
+    }
+    // Asked without waiting until it has ended, a sync keeps its outcome for wait(). (A
+    // pipe or a closed descriptor is refused by the kernel's asynchronous I/O, so that its
+    // sync runs in place and never ends on its own.)
+    {
+        BackgroundSync sync;
+        sync.start(fileFd);
+        for (int tries = 0; tries < 2000 && !sync.ended(); ++tries) ::usleep(1000);
+        EXPECT_EQ(sync.wait(), 0) << "asked first";
+        EXPECT_FALSE(sync.ended());
     }
     // Syncs that run at the same time each answer their own outcome.
     BackgroundSync good;

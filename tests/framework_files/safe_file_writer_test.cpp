@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -20,7 +22,9 @@ namespace {
 // Larger than the writer's buffer, so that it reaches the sink more than once.
 std::string bigText() {
     std::string text;
-    for (int i = 0; text.size() < 300 * 1024; ++i) text += "LINE_" + std::to_string(i) + "!\n";
+    for (int i = 0; text.size() < SafeFileWriter::bufferLimit + 44 * 1024; ++i) {
+        text += "LINE_" + std::to_string(i) + "!\n";
+    }
     return text;
 }
 
@@ -68,8 +72,8 @@ TEST(SafeFileWriterTest, AWriteFailingHalfWayLeavesTheOldFileByteForByte) {
 
 TEST(SafeFileWriterTest, AFileThatStartsToFlushWhileWrittenIsWrittenWholeOrNotAtAll) {
     std::string text;
-    while (text.size() < 1536 * 1024) text += bigText();
-    // In small pieces, as the model writes: the flush starts once a megabyte has gone.
+    while (text.size() < 5 * SafeFileWriter::bufferLimit / 2) text += bigText();
+    // In small pieces, as the model writes: a flush starts once a buffer full has gone.
     const auto writeInPieces = [&](const std::string& target, SafeFileWriter::WriteFunction sink) {
         SafeFileWriter writer(target, std::move(sink));
         if (!writer.open()) return false;
@@ -80,12 +84,64 @@ TEST(SafeFileWriterTest, AFileThatStartsToFlushWhileWrittenIsWrittenWholeOrNotAt
     };
     TempDirectory dir;
     const std::string target = dir.write("propflow.txt", "old");
-    EXPECT_FALSE(writeInPieces(target, failingAfter(1280 * 1024))) << "fails after the flush began";
+    EXPECT_FALSE(writeInPieces(target, failingAfter(5 * SafeFileWriter::bufferLimit / 4)))
+        << "fails after the flush began";
     EXPECT_EQ(TempDirectory::read(target), "old");
     EXPECT_EQ(dir.entryCount(), 1u);
     ASSERT_TRUE(writeInPieces(target, {}));
     EXPECT_EQ(TempDirectory::read(target), text);
     EXPECT_EQ(dir.entryCount(), 1u);
+}
+
+TEST(SafeFileWriterTest, PiecesMadeInPlaceAndPiecesHandedOverMakeOneFile) {
+    TempDirectory dir;
+    const std::string target = dir.write("propflow.txt", "old");
+    SafeFileWriter writer(target);
+    ASSERT_TRUE(writer.open());
+    std::string expected;
+    // Pieces of every size up to a few hundred bytes, so that both kinds meet the end of
+    // the buffer at every offset; the room asked for is more than a piece takes.
+    for (std::size_t i = 0; expected.size() < 3 * SafeFileWriter::bufferLimit; ++i) {
+        const std::string piece(i % 300, static_cast<char>('A' + i % 26));
+        if (i % 2 == 0) {
+            ASSERT_TRUE(writer.write(piece));
+        } else {
+            char* room = writer.room(piece.size() + 64);
+            ASSERT_NE(room, nullptr);
+            std::memset(room, '#', piece.size() + 64);  // what is not taken never shows
+            writer.added(std::copy(piece.begin(), piece.end(), room));
+        }
+        expected += piece;
+    }
+    ASSERT_TRUE(writer.startFlush());
+    EXPECT_EQ(writer.room(1), nullptr) << "nothing is made once the flush has started";
+    EXPECT_FALSE(writer.commit()) << "the refused room fails the file";
+    EXPECT_EQ(TempDirectory::read(target), "old");
+
+    SafeFileWriter again(target);
+    ASSERT_TRUE(again.open());
+    ASSERT_TRUE(again.write(expected));
+    ASSERT_TRUE(again.commit());
+    EXPECT_EQ(TempDirectory::read(target), expected);
+}
+
+TEST(SafeFileWriterTest, NoRoomIsGivenAfterAFailureOrBeyondTheBuffer) {
+    TempDirectory dir;
+    SafeFileWriter failing(dir / "f.txt", failingAfter(0));
+    ASSERT_TRUE(failing.open());
+    char* room = failing.room(SafeFileWriter::bufferLimit - 1);
+    ASSERT_NE(room, nullptr) << "the first room is in the buffer";
+    failing.added(room + SafeFileWriter::bufferLimit - 2);
+    EXPECT_EQ(failing.room(100), nullptr) << "handing the full buffer over fails";
+    EXPECT_FALSE(failing.write("x"));
+    EXPECT_EQ(dir.entryCount(), 0u);
+
+    SafeFileWriter writer(dir / "g.txt");
+    EXPECT_EQ(writer.room(1), nullptr) << "not open";
+    ASSERT_TRUE(writer.open());
+    EXPECT_EQ(writer.room(SafeFileWriter::bufferLimit), nullptr);
+    EXPECT_FALSE(writer.commit()) << "a piece too large for the buffer fails the file";
+    EXPECT_EQ(dir.entryCount(), 0u);
 }
 
 TEST(SafeFileWriterTest, AFailureMakesEveryLaterWriteAndTheCommitFail) {

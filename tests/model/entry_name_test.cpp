@@ -16,6 +16,11 @@ void expectHolds(const EntryName& name, const std::string& text) {
     EXPECT_EQ(name.size(), text.size());
     EXPECT_EQ(name.empty(), text.empty());
     EXPECT_EQ(name.c_str()[text.size()], '\0') << "terminated after " << text.size();
+    // The copy the writers make: the name's bytes, and nothing beyond copySize().
+    std::string out(name.copySize() + 8, '#');
+    const char* end = name.copyTo(out.data());
+    EXPECT_EQ(std::string_view(out.data(), static_cast<std::size_t>(end - out.data())), text);
+    EXPECT_EQ(out.substr(name.copySize()), "########") << "copied past copySize()";
 }
 
 TEST(EntryNameTest, HoldsEveryLengthAcrossTheInlineLimit) {

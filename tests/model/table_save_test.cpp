@@ -15,13 +15,17 @@ const std::string oldTable = "PROPERTY_NAME!OWNER!DRAFTON!VANTREL!TRANSFER!WINNI
 const std::string oldExtract = "NET\nEND\n";
 
 // A table of every owner, larger than a writer's buffer, so that both files reach the
-// disk in several pieces; a name no line can carry sits among them.
+// disk in several pieces, with names short and long and numbers of one digit and more
+// meeting the buffer's end; a name no line can carry sits among them.
 void fill(PropFlowModel& model) {
     model.initReservedNames();
     const std::int32_t owners[] = {Pin, Function, Comp, Net};
-    for (int i = 0; i < 20000; ++i) {
-        PropFlowEntry* entry = model.createEntry("PROP_" + std::to_string(i), owners[i % 4]);
-        entry->transfer = i % 2;
+    for (int i = 0; i < 60000; ++i) {
+        const std::string name =
+            (i % 7 == 0 ? "A_PROPERTY_NAME_LONGER_THAN_SIXTEEN_" : "PROPERTY_");
+        PropFlowEntry* entry = model.createEntry(name + std::to_string(i), owners[i % 4]);
+        entry->transfer = i % 4 != 0;
+        if (i % 11 == 0) entry->winningValue = i;
     }
     model.createEntry("BANG!NAME", Pin)->transfer = 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -344,6 +345,80 @@ TEST(QtGridView, WritesWithPaintingOffReachTheViewAsOneReset) {
         EXPECT_EQ(changes.count(), 1);
         EXPECT_EQ(resets.count(), 1);
     });
+}
+
+TEST(QtGridView, TheColumnHeadersSizeHintFollowsItsTextsAcrossResets) {
+    TestDialog dialog;
+    withGrid(dialog, [&](GridView& view) {
+        const QSize before = view.columnHeader().sizeHint();
+        EXPECT_EQ(before.height(), 2 * kGridRowHeightPixels);
+        view.grid().Redraw();
+        EXPECT_EQ(view.columnHeader().sizeHint(), before);
+        view.grid().WriteStyle(CGXRange(1, 5), CGXStyle().SetValue("A MUCH LONGER TRANSFER"));
+        view.grid().Redraw();
+        const QSize longer = view.columnHeader().sizeHint();
+        EXPECT_GT(longer.width(), before.width());
+        EXPECT_EQ(longer.height(), before.height());
+        view.grid().WriteStyle(CGXRange(1, 5), CGXStyle().SetValue("Transfer"));
+        view.grid().Redraw();
+        EXPECT_EQ(view.columnHeader().sizeHint(), before);
+    });
+}
+
+// The grid view as it draws itself now, its headers included.
+QImage drawnView(GridView& view) {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&image);
+    return image;
+}
+
+TEST(QtGridView, CellsDrawnAgainAfterChangesLookAsInAViewThatNeverDrewThemBefore) {
+    // Each step changes what some cells show. A view that drew every step keeps pictures
+    // of what it drew; none of them may stand in for a cell that changed.
+    struct Step {
+        const char* what;
+        std::function<void(GridView&)> act;
+    };
+    const Step steps[] = {
+        {"cells selected", [](GridView& view) { dragCells(view, 2, 1, 3, 2); }},
+        {"a name and a check box written",
+         [](GridView& view) {
+             view.grid().WriteStyle(CGXRange(3, 1), CGXStyle().SetValue("VERY_LONG_NAME"));
+             view.grid().WriteStyle(CGXRange(2, 3), CGXStyle().SetValue("0"));
+         }},
+        {"the Name column narrowed, its texts elided",
+         [](GridView& view) { view.columnHeader().resizeSection(0, 48); }},
+        {"rows sorted by Name, the header showing it",
+         [](GridView& view) {
+             view.grid().SortRows(1);
+             view.grid().Redraw();
+         }},
+        {"another cell current and selected", [](GridView& view) { clickCell(view, 4, 2); }},
+    };
+    // Every dialog opens as its template lays it out, not with the widths the last one left.
+    toolkit().setRemembersLayout(false);
+    std::vector<QImage> drawnEachStep;
+    {
+        TestDialog dialog;
+        withGrid(dialog, [&](GridView& view) {
+            drawnEachStep.push_back(drawnView(view));
+            for (const Step& step : steps) {
+                step.act(view);
+                drawnEachStep.push_back(drawnView(view));
+            }
+        });
+    }
+    ASSERT_EQ(drawnEachStep.size(), std::size(steps) + 1);
+    for (size_t last = 0; last < std::size(steps); ++last) {
+        TestDialog dialog;
+        withGrid(dialog, [&](GridView& view) {
+            for (size_t i = 0; i <= last; ++i) steps[i].act(view);
+            const QImage drawnOnce = drawnView(view);
+            EXPECT_NE(drawnOnce, drawnEachStep[last]) << steps[last].what << " shows nothing new";
+            EXPECT_EQ(drawnOnce, drawnEachStep[last + 1]) << steps[last].what;
+        });
+    }
+    toolkit().setRemembersLayout(true);
 }
 
 }  // namespace

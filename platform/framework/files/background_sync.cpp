@@ -1,7 +1,9 @@
 #include "platform/framework/files/background_sync.h"
 
 #include <linux/aio_abi.h>
+#include <sched.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,26 +68,48 @@ void BackgroundSync::start(int fd) {
         return;
     }
     context_ = context;
+    // The kernel runs the sync in a worker of this processor: a process that keeps the
+    // processor busy would hold it back for as long as the scheduler lets it run.
+    sched_yield();
+}
+
+bool BackgroundSync::ended() {
+    if (hasOutcome_) return true;
+    if (context_ == 0) return false;
+    if (takeOutcome(false)) return true;
+    // As in start(): the kernel's work for the sync on this processor goes on now.
+    sched_yield();
+    return takeOutcome(false);
 }
 
 int BackgroundSync::wait() {
     if (!started()) return 0;
     const int fd = fd_;
     fd_ = -1;
-    if (context_ == 0) return ::fsync(fd) == 0 ? 0 : errno;
-    const aio_context_t context = context_;
-    context_ = 0;
-    io_event event{};
-    long got = 0;
-    do {
-        got = ::syscall(SYS_io_getevents, context, 1, 1, &event, nullptr);
-    } while (got < 0 && errno == EINTR);
-    if (got != 1) {
+    if (context_ == 0 && !hasOutcome_) return ::fsync(fd) == 0 ? 0 : errno;
+    if (!hasOutcome_ && !takeOutcome(true)) {
         // The sync may still be running: the context goes (its end waits for the sync),
         // and the plain sync tells the outcome.
-        ::syscall(SYS_io_destroy, context);
+        ::syscall(SYS_io_destroy, context_);
+        context_ = 0;
         return ::fsync(fd) == 0 ? 0 : errno;
     }
-    giveBack(context);
-    return event.res < 0 ? static_cast<int>(-event.res) : 0;
+    hasOutcome_ = false;
+    return outcome_;
+}
+
+bool BackgroundSync::takeOutcome(bool wait) {
+    if (context_ == 0) return false;
+    io_event event{};
+    timespec noTime{};
+    long got = 0;
+    do {
+        got = ::syscall(SYS_io_getevents, context_, 1, 1, &event, wait ? nullptr : &noTime);
+    } while (got < 0 && errno == EINTR);
+    if (got != 1) return false;
+    giveBack(context_);
+    context_ = 0;
+    outcome_ = event.res < 0 ? static_cast<int>(-event.res) : 0;
+    hasOutcome_ = true;
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,10 +15,6 @@
 #include "platform/framework/files/write_target.h"
 
 namespace {
-
-// Once this much has gone to the file, its flush to disk starts in the background while
-// the rest is made, so that less is left to wait for when the file is complete.
-constexpr std::size_t earlyFlushSize = 1024 * 1024;
 
 // The permissions a newly created file gets: 0666 less the process's umask, read
 // without changing it (umask() would change it for every thread for a moment).
@@ -75,25 +72,70 @@ bool SafeFileWriter::open() {
     removeStaleTemporaryFiles(target_);
     fd_ = createLockedTemporaryFile(target_, temporary_);
     if (fd_ < 0) return failWithErrno(errno);
-    buffer_.reserve(bufferLimit);
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(bufferLimit);
+    setAccepting(true);
     return true;
 }
 
+void SafeFileWriter::setAccepting(bool accepting) {
+    if (!buffer_) return;
+    if (accepting) next_ = buffer_.get();
+    end_ = accepting ? buffer_.get() + bufferLimit : next_;
+}
+
 bool SafeFileWriter::writeThroughBuffer(std::string_view bytes) {
-    if (failed_ || fd_ < 0 || flush_.started()) {
+    if (!acceptsBytes()) {
         failed_ = true;
         return false;
     }
     // A whole file handed over at once goes out as it is, without a copy.
-    if (buffer_.empty() && bytes.size() >= bufferLimit) return writeAll(bytes);
-    buffer_.append(bytes);
-    return buffer_.size() < bufferLimit || flushBuffer();
+    if (next_ == buffer_.get() && bytes.size() >= bufferLimit) {
+        return writeAll(bytes) && startStepFlush();
+    }
+    while (!bytes.empty()) {
+        const std::size_t taken = std::min(bytes.size(), static_cast<std::size_t>(end_ - next_));
+        std::memcpy(next_, bytes.data(), taken);
+        next_ += taken;
+        bytes.remove_prefix(taken);
+        if (next_ == end_ && !flushBuffer()) return false;
+    }
+    return true;
 }
 
-bool SafeFileWriter::flushBuffer() {
-    if (!writeAll(buffer_)) return false;
-    buffer_.clear();
+char* SafeFileWriter::roomAfterFlush(std::size_t size) {
+    if (!acceptsBytes() || size >= bufferLimit) {
+        failed_ = true;
+        setAccepting(false);
+        return nullptr;
+    }
+    return flushBuffer() ? next_ : nullptr;
+}
+
+bool SafeFileWriter::flushBuffer() { return handOverBuffer() && startStepFlush(); }
+
+bool SafeFileWriter::handOverBuffer() {
+    if (!writeAll(
+            std::string_view(buffer_.get(), static_cast<std::size_t>(next_ - buffer_.get())))) {
+        return false;
+    }
+    next_ = buffer_.get();
     return true;
+}
+
+bool SafeFileWriter::startStepFlush() {
+    // The bytes go to the disk while the rest of the file is made, and so does their
+    // flush from the disk's cache, which takes longer the more it holds: what is left for
+    // the last flush is then only what was made since the last one began.
+    if (stepFlush_.started() && !stepFlush_.ended()) return true;
+    if (!takeStepFlush()) return false;
+    stepFlush_.start(fd_);
+    return true;
+}
+
+bool SafeFileWriter::takeStepFlush() {
+    // A write-back failure is reported once, to whichever flush meets it.
+    const int error = stepFlush_.wait();
+    return error == 0 || failWithErrno(error);
 }
 
 bool SafeFileWriter::writeAll(std::string_view bytes) {
@@ -107,9 +149,6 @@ bool SafeFileWriter::writeAll(std::string_view bytes) {
         data += written;
         remaining -= static_cast<std::size_t>(written);
     }
-    const std::size_t before = handedOver_;
-    handedOver_ += bytes.size();
-    if (before < earlyFlushSize && handedOver_ >= earlyFlushSize) earlyFlush_.start(fd_);
     return true;
 }
 
@@ -119,23 +158,29 @@ bool SafeFileWriter::startFlush() {
         return false;
     }
     if (flush_.started()) return true;
-    if (!flushBuffer()) return false;
+    // The last bytes go to disk with the flush itself.
+    if (!handOverBuffer()) return false;
     // Owner first: changing the owner clears the set-user-ID and set-group-ID bits.
     if (replacing_) keepOwnerAndGroup(fd_, targetOwner_, targetGroup_);
     if (::fchmod(fd_, targetMode_) != 0) return failWithErrno(errno);
     flush_.start(fd_);
+    setAccepting(false);
     return true;
 }
 
 bool SafeFileWriter::commit() {
-    if (!startFlush()) return false;
-    // A write-back failure is reported once: by whichever flush met it.
-    for (BackgroundSync* sync : {&earlyFlush_, &flush_}) {
-        if (const int error = sync->wait(); error != 0) return failWithErrno(error);
-    }
+    if (!startFlush() || !takeStepFlush()) return false;
+    if (const int error = flush_.wait(); error != 0) return failWithErrno(error);
+    // The replaced file is held while its name goes, so that the file system frees it
+    // only once the sync of the directory below is on its way, and both run together.
+    const int replaced = replacing_ ? ::open(target_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC) : -1;
     // Renamed with the lock still held, so that no other writer takes the file for a
     // stale one meanwhile. fsync has reported any write-back failure already.
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return failWithErrno(errno);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        if (replaced >= 0) ::close(replaced);
+        return failWithErrno(error);
+    }
     temporary_.clear();
     ::close(fd_);
     fd_ = -1;
@@ -144,14 +189,14 @@ bool SafeFileWriter::commit() {
     // directory still hold a complete file under one of the two names.
     directoryFd_ = ::open(directoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directoryFd_ >= 0) directorySync_.start(directoryFd_);
+    if (replaced >= 0) ::close(replaced);
     return true;
 }
 
 void SafeFileWriter::discard() {
     // A flush still running holds the file: it ends before the file goes.
-    earlyFlush_.wait();
+    stepFlush_.wait();
     flush_.wait();
-    handedOver_ = 0;
     if (directoryFd_ >= 0) {
         directorySync_.wait();
         ::close(directoryFd_);
@@ -161,8 +206,8 @@ void SafeFileWriter::discard() {
     fd_ = -1;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
-    buffer_.clear();
     failed_ = true;
+    setAccepting(false);
 }
 
 bool SafeFileWriter::fail(const std::string& reason) {

@@ -181,16 +181,49 @@ void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             break;
         }
     }
-    if (model_.control(row, col) != GridControl::CheckBox) {
-        QStyledItemDelegate::paint(painter, item, index);
+    const bool checkBox = model_.control(row, col) == GridControl::CheckBox;
+    const auto drawCell = [&](QPainter& target) { drawItem(target, item, index, checkBox); };
+    // An icon is not part of a cell's key, and the focus frame of the current cell is drawn
+    // with a gradient whose rounding depends on where it lies: such cells are drawn in place.
+    if ((item.features & QStyleOptionViewItem::HasDecoration) ||
+        (item.state & QStyle::State_HasFocus)) {
+        drawCell(*painter);
+        return;
+    }
+    CellPictureKey key;
+    key.style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+    key.widget = item.widget;
+    key.size = item.rect.size();
+    key.state = static_cast<int>(item.state);
+    key.palette = item.palette.cacheKey();
+    key.colorGroup = item.palette.currentColorGroup();
+    key.font = item.font;
+    key.background = item.backgroundBrush;
+    key.text = item.text;
+    key.shape = {static_cast<int>(item.displayAlignment),
+                 item.textElideMode,
+                 static_cast<int>(item.features),
+                 item.checkState,
+                 item.direction,
+                 item.viewItemPosition,
+                 item.showDecorationSelected,
+                 static_cast<int>(index.flags()) | (checkBox ? 1 << 16 : 0)};
+    pictures_.paint(*painter, item.rect, std::move(key), drawCell);
+}
+
+void GridItemDelegate::drawItem(QPainter& painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index, bool checkBox) const {
+    if (!checkBox) {
+        QStyledItemDelegate::paint(&painter, option, index);
         return;
     }
     // A check box is drawn alone, centred in its cell.
+    QStyleOptionViewItem item = option;
     item.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     item.text.clear();
     const QWidget* widget = option.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    style->drawControl(QStyle::CE_ItemViewItem, &item, &painter, widget);
     QStyleOptionButton box;
     const bool enabled = (index.flags() & Qt::ItemIsEnabled) != 0;
     box.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
@@ -201,9 +234,9 @@ void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, widget);
     box.rect = QRect(QPoint(0, 0), indicator.size());
     const QPixmap& drawn =
-        checkBoxPixmap(*style, box, widget, painter->device()->devicePixelRatioF());
+        checkBoxPixmap(*style, box, widget, painter.device()->devicePixelRatioF());
     box.rect.moveCenter(option.rect.center());
-    painter->drawPixmap(box.rect.topLeft(), drawn);
+    painter.drawPixmap(box.rect.topLeft(), drawn);
 }
 
 const QPixmap& GridItemDelegate::checkBoxPixmap(const QStyle& style, const QStyleOptionButton& box,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/grid/grid_wnd.h"
+#include "platform/toolkit/qt/cell_picture_cache.h"
 
 class GridTableModel;
 
@@ -21,7 +22,8 @@ class GridTableModel;
 //
 // Text cells edit in a QLineEdit; drop-down cells in a QComboBox of their choices, where
 // picking an item is userChooseListItem. Check boxes have no editor: they are drawn
-// centred, greyed when the cell is disabled, and toggled by the view.
+// centred, greyed when the cell is disabled, and toggled by the view. Cells are drawn
+// through a CellPictureCache: a repaint of cells that have not changed copies them.
 class GridItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
@@ -55,6 +57,10 @@ class GridItemDelegate : public QStyledItemDelegate {
 
   private:
     void chooseListItem(QWidget* editor, int position);
+    // Draws the cell of `option` (selection included) at its rect: text by the style, a
+    // check box alone and centred.
+    void drawItem(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                  bool checkBox) const;
     // The check box of `box` (its rect at the origin) as the style draws it, drawn once
     // per style, state, size, palette and pixel ratio: a grid shows the same few boxes on
     // every row, and the style's drawing of one costs far more than a copy.
@@ -69,6 +75,7 @@ class GridItemDelegate : public QStyledItemDelegate {
         QPixmap pixmap;
     };
     mutable std::vector<DrawnBox> drawnBoxes_;
+    mutable CellPictureCache pictures_;
     GridTableModel& model_;
     CGXGridWnd& grid_;
     mutable QPointer<QWidget> editor_;

@@ -87,14 +87,28 @@ void GridView::fitRowNumberColumn() {
     if (rows > 0) {
         const QString last = model_->headerData(rows - 1, Qt::Vertical, Qt::DisplayRole).toString();
         const int margin = 2 * (style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 1);
-        const QString digits(last.size(), QLatin1Char('0'));
-        width = std::max(width, rowHeader_->fontMetrics().horizontalAdvance(digits) + margin);
+        width = std::max(width, digitsWidth(static_cast<int>(last.size())) + margin);
     }
     // Rows come one at a time when painting is on: only a change of width lays the
     // view out again.
     if (rowHeader_->width() == width && rowHeader_->minimumWidth() == width) return;
     rowHeader_->setFixedWidth(width);
     updateGeometries();
+}
+
+int GridView::digitsWidth(int digits) {
+    // Every reset fits the column again: the measure is taken again only when the number
+    // of digits, the header's font or its screen's resolution changed, not for the same
+    // row count after each Apply.
+    if (digits != measuredDigits_ || rowHeader_->font() != measuredFont_ ||
+        rowHeader_->logicalDpiX() != measuredDpi_) {
+        measuredDigits_ = digits;
+        measuredFont_ = rowHeader_->font();
+        measuredDpi_ = rowHeader_->logicalDpiX();
+        measuredDigitsWidth_ =
+            rowHeader_->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0')));
+    }
+    return measuredDigitsWidth_;
 }
 
 void GridView::showScrollBars() {

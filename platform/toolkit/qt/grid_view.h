@@ -80,6 +80,8 @@ class GridView : public QTableView, public GridPeer {
     void applyColumnWidths();
     // Widens the row-number column when the largest row number does not fit.
     void fitRowNumberColumn();
+    // The width of `digits` digits in the row header's font.
+    int digitsWidth(int digits);
     void showCurrentCell();
     void userActionDone();
 
@@ -92,4 +94,8 @@ class GridView : public QTableView, public GridPeer {
     QWidget* corner_ = nullptr;
     // True while the view itself sets the header's widths from the grid.
     bool applyingWidths_ = false;
+    int measuredDigits_ = -1;
+    QFont measuredFont_;
+    int measuredDpi_ = 0;
+    int measuredDigitsWidth_ = 0;
 };

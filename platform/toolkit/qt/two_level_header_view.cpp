@@ -33,9 +33,22 @@ QSize TwoLevelHeaderView::sizeHint() const {
     if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) {
         return QSize(minimumWidth(), levelHeight());
     }
-    QSize hint = QHeaderView::sizeHint();
-    if (orientation() == Qt::Horizontal) hint.setHeight(levelHeight() * levelCount());
-    return hint;
+    if (orientation() == Qt::Vertical) return QHeaderView::sizeHint();
+    // QHeaderView measures the texts of its sections again after every reset of the model,
+    // which the grid's header rows outlive: the hint is measured again only when what it
+    // is measured from changed.
+    HintSource source{
+        {}, {}, font(), style(), logicalDpiX(), isSortIndicatorShown(), sortIndicatorSection()};
+    for (int section = 0; section < count(); ++section) {
+        source.texts.append(model_.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString());
+        source.hidden.push_back(isSectionHidden(section));
+    }
+    if (!measuredHint_.isValid() || source != measuredFrom_) {
+        measuredFrom_ = std::move(source);
+        measuredHint_ = QHeaderView::sizeHint();
+        measuredHint_.setHeight(levelHeight() * levelCount());
+    }
+    return measuredHint_;
 }
 
 void TwoLevelHeaderView::paintCell(QPainter* painter, const QRect& cellRect, const QRect& clip,
@@ -51,14 +64,54 @@ void TwoLevelHeaderView::paintCell(QPainter* painter, const QRect& cellRect, con
     if (sortIndicator) option.sortIndicator = QStyleOptionHeader::SortDown;
     painter->save();
     painter->setClipRect(clip);
-    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    paintThroughPicture(*painter, option, [&](QPainter& target) {
+        style()->drawControl(QStyle::CE_Header, &option, &target, this);
+    });
     painter->restore();
+}
+
+void TwoLevelHeaderView::paintThroughPicture(QPainter& painter, const QStyleOptionHeader& option,
+                                             const std::function<void(QPainter&)>& draw) const {
+    // An icon is not part of a cell's key: such a cell is drawn in place.
+    if (!option.icon.isNull()) {
+        draw(painter);
+        return;
+    }
+    CellPictureKey key;
+    key.style = style();
+    key.widget = this;
+    key.size = option.rect.size();
+    key.state = static_cast<int>(option.state);
+    key.palette = option.palette.cacheKey();
+    key.colorGroup = option.palette.currentColorGroup();
+    key.text = option.text;
+    key.shape = {option.section,
+                 static_cast<int>(option.textAlignment),
+                 static_cast<int>(option.iconAlignment),
+                 option.position,
+                 option.selectedPosition,
+                 option.sortIndicator,
+                 option.orientation,
+                 option.direction};
+    if (const auto* second = qstyleoption_cast<const QStyleOptionHeaderV2*>(&option)) {
+        key.shape[8] = second->textElideMode;
+        key.shape[9] = 1 + second->isSectionDragTarget;
+    }
+    pictures_.paint(painter, option.rect, std::move(key), draw);
 }
 
 void TwoLevelHeaderView::paintSection(QPainter* painter, const QRect& rect,
                                       int logicalIndex) const {
     if (orientation() == Qt::Vertical) {
-        QHeaderView::paintSection(painter, rect, logicalIndex);
+        if (!rect.isValid()) return;
+        // The option QHeaderView draws the section by, to know it again.
+        QStyleOptionHeaderV2 option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        paintThroughPicture(*painter, option, [&](QPainter& target) {
+            QHeaderView::paintSection(&target, rect, logicalIndex);
+        });
         return;
     }
     const int levels = levelCount();
