@@ -1,6 +1,7 @@
 #include "platform/kcl/kcl_large_memory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -10,47 +11,67 @@ namespace {
 
 std::atomic<std::size_t> mappedBytes{0};
 
-// A mapping is made in whole large pages, and starts on one, so that the system can back
-// all of it with large pages.
+std::size_t roundedUp(std::size_t bytes, std::size_t unit) {
+    return (bytes + unit - 1) & ~(unit - 1);
+}
+
+std::size_t pageBytes() {
+    static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return page;
+}
+
+// A mapping of a large-page size or more is made in whole large pages and starts on one,
+// so that the system can back all of it with large pages; a smaller one in whole pages.
 std::size_t mappedSize(std::size_t bytes) {
-    return (bytes + kclLargeMemoryBytes - 1) & ~(kclLargeMemoryBytes - 1);
+    return roundedUp(bytes, bytes >= kclLargeMemoryBytes ? kclLargeMemoryBytes : pageBytes());
+}
+
+void* mapped(std::size_t size) {
+    void* memory =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return memory;
+}
+
+// `size` bytes, a multiple of the large page, starting on a large-page boundary: one
+// large page more is mapped, and the parts before the boundary and after the size are
+// given back.
+void* mappedInLargePages(std::size_t size) {
+    const std::size_t reach = size + kclLargeMemoryBytes;
+    if (reach < size) throw std::bad_alloc();
+    void* memory = mapped(reach);
+    const auto start = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t aligned = roundedUp(start, kclLargeMemoryBytes);
+    if (aligned != start) ::munmap(memory, aligned - start);
+    const std::size_t after = reach - (aligned - start) - size;
+    if (after != 0) ::munmap(reinterpret_cast<void*>(aligned + size), after);
+    memory = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+    // Only a request: without large pages the memory works the same in small ones.
+    ::madvise(memory, size, MADV_HUGEPAGE);
+#endif
+    return memory;
 }
 
 }  // namespace
 
 void* kclLargeAllocate(std::size_t bytes) {
     if (bytes == 0) return nullptr;
-    if (bytes < kclLargeMemoryBytes) {
+    if (bytes < kclMappedMemoryBytes) {
         void* memory = std::calloc(1, bytes);
         if (memory == nullptr) throw std::bad_alloc();
         return memory;
     }
     const std::size_t size = mappedSize(bytes);
     if (size < bytes) throw std::bad_alloc();
-    // One large page more than needed, of which the part before the first large-page
-    // boundary and the part after the size are given back.
-    const std::size_t reach = size + kclLargeMemoryBytes;
-    if (reach < size) throw std::bad_alloc();
-    void* mapped =
-        ::mmap(nullptr, reach, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + kclLargeMemoryBytes - 1) & ~(kclLargeMemoryBytes - 1);
-    if (aligned != start) ::munmap(mapped, aligned - start);
-    const std::size_t after = reach - (aligned - start) - size;
-    if (after != 0) ::munmap(reinterpret_cast<void*>(aligned + size), after);
-    void* memory = reinterpret_cast<void*>(aligned);
-#ifdef MADV_HUGEPAGE
-    // Only a request: without large pages the memory works the same in small ones.
-    ::madvise(memory, size, MADV_HUGEPAGE);
-#endif
+    void* memory = size >= kclLargeMemoryBytes ? mappedInLargePages(size) : mapped(size);
     mappedBytes.fetch_add(size, std::memory_order_relaxed);
     return memory;
 }
 
 void kclLargeRelease(void* memory, std::size_t bytes) noexcept {
     if (memory == nullptr) return;
-    if (bytes < kclLargeMemoryBytes) {
+    if (bytes < kclMappedMemoryBytes) {
         std::free(memory);
         return;
     }

@@ -5,21 +5,27 @@
 #include <type_traits>
 #include <utility>
 
-// Memory for the large arrays behind lists, entry stores and indexes. A request of
-// kclLargeMemoryBytes or more is mapped from the system in whole large pages and asked to
-// be backed by them where the system offers them: a lookup at a random place of tens of
+// Memory for the large arrays behind lists, entry stores and indexes, which grow by
+// doubling and are released whole. A request of kclMappedMemoryBytes or more is mapped
+// from the system, and given back to it when released: a growing array would otherwise
+// leave the heap full of the smaller arrays it outgrew, which stay resident. A request
+// of kclLargeMemoryBytes or more is mapped in whole large pages and the system is asked
+// to back it with them where it offers them: a lookup at a random place of tens of
 // megabytes then rarely misses the processor's address-translation cache, and a first
 // touch maps 2 MB at once instead of 4 KB. A smaller request goes to the ordinary
-// allocator, so that small lists take no more memory than before. Either way the memory
-// comes zeroed, and only the pages touched take room.
+// allocator, whose freed memory later requests take up warm: the arrays of a table of
+// 100,000 entries (a few hundred KB each) then cost no system call and no fresh pages.
+// Either way the memory comes zeroed, and only the pages touched take room.
+inline constexpr std::size_t kclMappedMemoryBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kclLargeMemoryBytes = std::size_t{2} << 20;
 
 // `bytes` zeroed bytes (none: null); throws std::bad_alloc when there is no memory.
 void* kclLargeAllocate(std::size_t bytes);
 // Releases memory of kclLargeAllocate; `bytes` is the size that was asked for.
 void kclLargeRelease(void* memory, std::size_t bytes) noexcept;
-// The bytes of the mappings for large requests that are not released: the part of the
-// memory in use that the ordinary allocator's statistics do not see.
+// The bytes of the mappings for requests of kclMappedMemoryBytes or more that are not
+// released: the part of the memory in use that the ordinary allocator's statistics do
+// not see.
 std::size_t kclLargeMemoryMapped() noexcept;
 
 // A standard allocator on kclLargeAllocate, for the vectors that grow to large sizes.

@@ -9,12 +9,13 @@
 
 namespace {
 
-// Small arrays come from the ordinary allocator, large ones from mappings of their own:
-// both must come zeroed, hold what is written to every element, and go back the way they
-// came (the sanitizers see a mismatch).
-TEST(KclLargeMemoryTest, ArraysOfEitherKindComeZeroedAndHoldWhatIsWritten) {
+// Small arrays come from the ordinary allocator, larger ones from mappings of their own,
+// the largest in large pages: all must come zeroed, hold what is written to every
+// element, and go back the way they came (the sanitizers see a mismatch).
+TEST(KclLargeMemoryTest, ArraysOfEveryKindComeZeroedAndHoldWhatIsWritten) {
+    const std::size_t mapped = kclMappedMemoryBytes / sizeof(std::uint64_t) + 3;
     const std::size_t large = kclLargeMemoryBytes / sizeof(std::uint64_t) * 3 + 5;
-    for (const std::size_t count : {std::size_t{1}, std::size_t{1000}, large}) {
+    for (const std::size_t count : {std::size_t{1}, std::size_t{1000}, mapped, large}) {
         kclZeroedArray<std::uint64_t> array(count);
         ASSERT_EQ(array.size(), count);
         EXPECT_EQ(std::accumulate(array.begin(), array.end(), std::uint64_t{0}), 0u) << count;
