@@ -55,10 +55,10 @@ void* mappedInLargePages(std::size_t size) {
 
 }  // namespace
 
-void* kclLargeAllocate(std::size_t bytes) {
+void* kclLargeAllocate(std::size_t bytes, kclZeroing zeroing) {
     if (bytes == 0) return nullptr;
     if (bytes < kclMappedMemoryBytes) {
-        void* memory = std::calloc(1, bytes);
+        void* memory = zeroing == kclZeroing::Zeroed ? std::calloc(1, bytes) : std::malloc(bytes);
         if (memory == nullptr) throw std::bad_alloc();
         return memory;
     }

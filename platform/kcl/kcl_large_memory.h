@@ -15,12 +15,16 @@
 // touch maps 2 MB at once instead of 4 KB. A smaller request goes to the ordinary
 // allocator, whose freed memory later requests take up warm: the arrays of a table of
 // 100,000 entries (a few hundred KB each) then cost no system call and no fresh pages.
-// Either way the memory comes zeroed, and only the pages touched take room.
+// Only the pages touched take room.
 inline constexpr std::size_t kclMappedMemoryBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kclLargeMemoryBytes = std::size_t{2} << 20;
 
-// `bytes` zeroed bytes (none: null); throws std::bad_alloc when there is no memory.
-void* kclLargeAllocate(std::size_t bytes);
+// Whether memory from the ordinary allocator must be zeroed; mapped memory always is.
+enum class kclZeroing { Zeroed, AsItComes };
+
+// `bytes` bytes (none: null), zeroed unless `zeroing` lets a small request come as the
+// ordinary allocator hands it out; throws std::bad_alloc when there is no memory.
+void* kclLargeAllocate(std::size_t bytes, kclZeroing zeroing = kclZeroing::Zeroed);
 // Releases memory of kclLargeAllocate; `bytes` is the size that was asked for.
 void kclLargeRelease(void* memory, std::size_t bytes) noexcept;
 // The bytes of the mappings for requests of kclMappedMemoryBytes or more that are not
@@ -39,7 +43,8 @@ struct kclLargeAllocator {
 
     T* allocate(std::size_t count) {
         if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
-        return static_cast<T*>(kclLargeAllocate(count * sizeof(T)));
+        // A vector builds its elements itself: zeroing them first would be a wasted pass.
+        return static_cast<T*>(kclLargeAllocate(count * sizeof(T), kclZeroing::AsItComes));
     }
     void deallocate(T* memory, std::size_t count) noexcept {
         kclLargeRelease(memory, count * sizeof(T));
@@ -60,8 +65,7 @@ class kclZeroedArray {
 
   public:
     kclZeroedArray() = default;
-    explicit kclZeroedArray(std::size_t count)
-        : items_(kclLargeAllocator<T>().allocate(count)), count_(count) {}
+    explicit kclZeroedArray(std::size_t count) : items_(allocate(count)), count_(count) {}
     kclZeroedArray(kclZeroedArray&& other) noexcept
         : items_(std::exchange(other.items_, nullptr)), count_(std::exchange(other.count_, 0)) {}
     kclZeroedArray& operator=(kclZeroedArray&& other) noexcept {
@@ -82,6 +86,11 @@ class kclZeroedArray {
     const T* end() const { return items_ + count_; }
 
   private:
+    static T* allocate(std::size_t count) {
+        if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(kclLargeAllocate(count * sizeof(T)));
+    }
+
     T* items_ = nullptr;
     std::size_t count_ = 0;
 };
