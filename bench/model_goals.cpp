@@ -16,6 +16,7 @@
 #include "bench/write_baseline.h"
 #include "model/prop_flow_model.h"
 #include "model/table_save.h"
+#include "platform/kcl/kcl_large_memory.h"
 
 namespace {
 
@@ -31,7 +32,10 @@ void writeSyncAndRename(const std::string& path, const std::string& bytes) {
     ::close(directory);
 }
 
-std::size_t heapInUse() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
+// The heap's bytes in use and the large arrays mapped beside it.
+std::size_t heapInUse() {
+    return mallinfo2().uordblks + mallinfo2().hblkhd + kclLargeMemoryMapped();
+}
 
 void load() {
     GeneratedProject project(100'000);

@@ -58,12 +58,11 @@ void EntryNameIndex::setFirst(Slot& slot, const PropFlowEntry* entry) {
 }
 
 void EntryNameIndex::rebuild(const kclList& list) {
-    slots_.clear();
     namesakes_.clear();
     used_ = 0;
     std::size_t size = kFirstSize;
     while (size * 3 < list.count() * 4) size *= 2;
-    slots_.resize(size);
+    slots_ = kclZeroedArray<Slot>(size);
     for (kclObject* object : list) insert(asEntry(object), list, true);
 }
 
@@ -115,8 +114,8 @@ bool EntryNameIndex::holds(const PropFlowEntry* entry, const kclList& list) cons
 }
 
 void EntryNameIndex::grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? kFirstSize : old.size() * 2, Slot{});
+    const kclZeroedArray<Slot> old = std::move(slots_);
+    slots_ = kclZeroedArray<Slot>(old.empty() ? kFirstSize : old.size() * 2);
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
         if (slot.first == 0) continue;

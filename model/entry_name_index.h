@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/entry_store.h"
+#include "platform/kcl/kcl_large_memory.h"
 
 class kclList;
 
@@ -81,7 +82,9 @@ class EntryNameIndex {
                                      const PropFlowEntry* skip);
 
     const EntryStore* store_;
-    std::vector<Slot> slots_;  // linear probing; the size is a power of two or zero
+    // Linear probing; the size is a power of two or zero. A million names take 16 MB,
+    // which large pages let the lookups reach without a page walk each.
+    kclZeroedArray<Slot> slots_;
     std::size_t used_ = 0;
     // The count of each name listed more than once, by its first entry's number.
     std::unordered_map<std::uint32_t, std::uint32_t> namesakes_;

@@ -7,37 +7,50 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/kcl/kcl_large_memory.h"
+
 EntryStore::~EntryStore() {
-    for (std::uint32_t number = 0; number < count_; ++number) at(number)->~PropFlowEntry();
-    for (PropFlowEntry* block : blocks_) ::operator delete(block);
+    // Every entry was made a PropFlowEntry itself: its destructor needs no virtual call.
+    for (std::uint32_t number = 0; number < count_; ++number) {
+        at(number)->PropFlowEntry::~PropFlowEntry();
+    }
+    for (std::size_t block = 0; block < blocks_.size(); ++block) {
+        if (block < kBlocksPerChunk) {
+            ::operator delete(blocks_[block]);
+        } else if (block % kBlocksPerChunk == 0) {
+            kclLargeRelease(blocks_[block], kChunkBytes);
+        }
+    }
 }
 
-PropFlowEntry* EntryStore::make() {
+void EntryStore::addBlock() {
     if (count_ == std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("too many entries for one table");
     }
-    if ((count_ & (kEntriesPerBlock - 1)) == 0) {
-        // Room for the block in both vectors first: once its memory is taken nothing may
-        // throw, or the memory would be lost and byAddress_ could name a block that
-        // blocks_ lacks.
-        if (blocks_.size() == blocks_.capacity()) {
-            blocks_.reserve(blocks_.size() * 2 + 1);
-            byAddress_.reserve(blocks_.capacity());
-        }
-        auto* block =
-            static_cast<PropFlowEntry*>(::operator new(sizeof(PropFlowEntry) * kEntriesPerBlock));
-        const BlockStart start{block, static_cast<std::uint32_t>(blocks_.size())};
-        byAddress_.insert(std::upper_bound(byAddress_.begin(), byAddress_.end(), start,
-                                           [](const BlockStart& a, const BlockStart& b) {
-                                               return std::less<>()(a.first, b.first);
-                                           }),
-                          start);
-        blocks_.push_back(block);
+    if ((count_ & (kEntriesPerBlock - 1)) != 0) return;
+    // Room for the block in both vectors first: once its memory is taken nothing may
+    // throw, or the memory would be lost and byAddress_ could name a block that blocks_
+    // lacks.
+    if (blocks_.size() == blocks_.capacity()) {
+        blocks_.reserve(blocks_.size() * 2 + 1);
+        byAddress_.reserve(blocks_.capacity());
     }
-    PropFlowEntry* entry = blocks_.back() + (count_ & (kEntriesPerBlock - 1));
-    ::new (entry) PropFlowEntry();
-    ++count_;
-    return entry;
+    const std::size_t number = blocks_.size();
+    PropFlowEntry* block;
+    if (number < kBlocksPerChunk) {
+        block = static_cast<PropFlowEntry*>(::operator new(kBlockBytes));
+    } else if (number % kBlocksPerChunk == 0) {
+        block = static_cast<PropFlowEntry*>(kclLargeAllocate(kChunkBytes));
+    } else {
+        block = blocks_.back() + kEntriesPerBlock;
+    }
+    const BlockStart start{block, static_cast<std::uint32_t>(blocks_.size())};
+    byAddress_.insert(std::upper_bound(byAddress_.begin(), byAddress_.end(), start,
+                                       [](const BlockStart& a, const BlockStart& b) {
+                                           return std::less<>()(a.first, b.first);
+                                       }),
+                      start);
+    blocks_.push_back(block);
 }
 
 std::uint32_t EntryStore::numberOf(const PropFlowEntry* entry) const {

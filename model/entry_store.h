@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <new>
 #include <vector>
 
 #include "model/prop_flow_entry.h"
@@ -18,8 +20,15 @@ class EntryStore {
     EntryStore& operator=(const EntryStore&) = delete;
     ~EntryStore();
 
-    // A new entry with the construction values; its number is count() - 1 after.
-    PropFlowEntry* make();
+    // A new entry with the construction values; its number is count() - 1 after. Inline
+    // but for a new block: an import makes an entry for every new name it reads.
+    PropFlowEntry* make() {
+        if ((count_ & (kEntriesPerBlock - 1)) == 0 || count_ == kMaxCount) addBlock();
+        PropFlowEntry* entry =
+            ::new (blocks_.back() + (count_ & (kEntriesPerBlock - 1))) PropFlowEntry();
+        ++count_;
+        return entry;
+    }
     std::uint32_t count() const { return count_; }
     // The entry numbered `number` (below count()).
     PropFlowEntry* at(std::uint32_t number) const {
@@ -29,10 +38,24 @@ class EntryStore {
     std::uint32_t numberOf(const PropFlowEntry* entry) const;
 
   private:
+    // Makes room for the next kEntriesPerBlock entries when a block is full, or throws
+    // std::length_error when the numbers have run out.
+    void addBlock();
+
+    static constexpr std::uint32_t kMaxCount = std::numeric_limits<std::uint32_t>::max();
     static constexpr unsigned kBlockShift = 12;
     static constexpr std::uint32_t kEntriesPerBlock = std::uint32_t{1} << kBlockShift;
 
-    std::vector<PropFlowEntry*> blocks_;  // in the order made
+    static constexpr std::size_t kBlockBytes = sizeof(PropFlowEntry) * kEntriesPerBlock;
+    // A small store takes its blocks one by one; from this many blocks on, a large one
+    // takes them this many at a time, in large pages: a million entries then cost a few
+    // dozen page faults instead of twelve thousand.
+    static constexpr std::size_t kBlocksPerChunk = 32;
+    static constexpr std::size_t kChunkBytes = kBlockBytes * kBlocksPerChunk;
+
+    // In the order made. From kBlocksPerChunk on, each run of kBlocksPerChunk blocks
+    // stands in one piece of memory, which its first block's address names.
+    std::vector<PropFlowEntry*> blocks_;
     // The blocks' first entries by address, with their place in blocks_: numberOf's
     // search.
     struct BlockStart {

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/ascii_case.h"
 #include "model/prop_flow_model.h"
+#include "model/property_owner.h"
 #include "model/storable_name.h"
 #include "platform/framework/files/file_access.h"
 
@@ -53,11 +55,18 @@ std::string_view firstToken(std::string_view line) {
 // start of a line that the next piece continues, and what a failed read must undo.
 class PropFlowModel::ExtractMerge {
   public:
-    explicit ExtractMerge(PropFlowModel& model) : model_(model), firstNew_(model.entries_.count()) {
+    explicit ExtractMerge(PropFlowModel& model) : model_(model) {
         for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
+            const std::string_view prefix = ownerPrefix(owner);
             for (const std::string& name : *model.reservedNames.forOwner(owner)) {
-                const std::uint32_t hash = EntryNameIndex::hashName(name);
-                reservedHashes_[owner][(hash >> 6) & 3] |= std::uint64_t{1} << (hash & 63);
+                // A token that is a reserved name is either its name as it stands, or,
+                // when it starts with the owner's prefix, that prefix and the rest of it.
+                noteReservedName(owner, name);
+                if (name.size() >= prefix.size() &&
+                    equalsIgnoringAsciiCase(std::string_view(name).substr(0, prefix.size()),
+                                            prefix)) {
+                    noteReservedName(owner, std::string_view(name).substr(prefix.size()));
+                }
             }
         }
     }
@@ -108,14 +117,10 @@ class PropFlowModel::ExtractMerge {
         // The entries made stand last in their owners' lists, as the merge appended
         // them: each list is cut back to the entries it held before, in one pass, where
         // unlisting them one by one would have each removal look for its entry.
-        std::size_t made[PropertyOwner::Pin + 1] = {};
-        for (std::uint32_t number = firstNew_; number < model_.entries_.count(); ++number) {
-            ++made[model_.entries_.at(number)->owner];
-        }
         for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
-            if (made[owner] == 0) continue;
+            if (made_[owner] == 0) continue;
             kclList& list = model_.listForOwner(owner);
-            const std::size_t before = list.count() - made[owner];
+            const std::size_t before = list.count() - made_[owner];
             std::vector<kclObject*> kept;
             kept.reserve(before);
             for (kclObject* object : list) {
@@ -141,17 +146,19 @@ class PropFlowModel::ExtractMerge {
             std::find_if(std::begin(sectionKeywords), std::end(sectionKeywords),
                          [&](const SectionKeyword& k) { return k.keyword == token; });
         if (keyword != std::end(sectionKeywords)) {
+            // The names waiting are of the section that ends here.
+            mergeWaiting();
             owner_ = keyword->owner;
             sectionIndex_ = owner_ == noSection ? nullptr : &model_.indexForOwner(owner_);
             return;
         }
         // Stray lines outside every section belong to no owner; taking them as Net names
         // would turn any text before the first section into Net properties.
-        if (owner_ == noSection || (mayBeReserved(token) && model_.isReserved(token, owner_))) {
-            return;
-        }
-
+        if (owner_ == noSection) return;
         const std::string_view name = withoutOwnerPrefix(token, owner_);
+        // The one hash of the name serves the reserved-name test and the index.
+        const std::uint32_t hash = EntryNameIndex::hashName(name);
+        if (mayBeReserved(hash) && model_.isReserved(token, owner_)) return;
         // A bare prefix ("PIN_") leaves no name; it would find the blank row's entry.
         if (name.empty()) return;
         // A longer token would have to be cut, and a cut name is another property.
@@ -159,27 +166,35 @@ class PropFlowModel::ExtractMerge {
             report.skipped.add(token);
             return;
         }
-        const std::uint32_t hash = EntryNameIndex::hashName(name);
         sectionIndex_->prefetch(hash);
-        readAhead_[waiting_++] = ReadName{name, owner_, hash};
+        readAhead_[waiting_++] = HashedName{name, hash};
         if (waiting_ == readAhead_.size()) mergeWaiting();
     }
 
-    // False for most tokens that are not reserved for the section's owner, and true for
-    // every one that is: names equal but for case hash alike, and the table of reserved
-    // names does not change while the merge runs.
-    bool mayBeReserved(std::string_view token) const {
-        const std::uint32_t hash = EntryNameIndex::hashName(token);
-        return (reservedHashes_[owner_][(hash >> 6) & 3] >> (hash & 63) & 1) != 0;
+    // Given the hash of a token's name (the token without the owner's prefix): false for
+    // most tokens that are not reserved for the section's owner, and true for every one
+    // that is. Names equal but for case hash alike, and the table of reserved names does
+    // not change while the merge runs.
+    bool mayBeReserved(std::uint32_t nameHash) const {
+        return (reservedHashes_[owner_][(nameHash >> 6) & 3] >> (nameHash & 63) & 1) != 0;
+    }
+
+    void noteReservedName(std::int32_t owner, std::string_view name) {
+        const std::uint32_t hash = EntryNameIndex::hashName(name);
+        reservedHashes_[owner][(hash >> 6) & 3] |= std::uint64_t{1} << (hash & 63);
     }
 
     // A name's index slot is fetched when it is read and used a few names later, so that
-    // the lookups do not wait on memory one by one; the names are merged in the order
-    // read, as one at a time would merge them.
+    // the lookups do not wait on memory one by one; the names, all of the section's owner,
+    // are merged in the order read, as one at a time would merge them.
     void mergeWaiting() {
+        if (waiting_ == 0) return;
+        std::array<PropFlowEntry*, kReadAhead> found;
+        const std::uint32_t entriesBefore = model_.entries_.count();
+        model_.findOrCreateEntries({readAhead_.data(), waiting_}, owner_, found.data());
+        made_[owner_] += model_.entries_.count() - entriesBefore;
         for (std::size_t i = 0; i < waiting_; ++i) {
-            const ReadName& read = readAhead_[i];
-            PropFlowEntry* entry = model_.findOrCreateEntry(read.name, read.owner, read.hash);
+            PropFlowEntry* entry = found[i];
             if (entry->definedInDrafton != 1 || entry->definedInVantrel != 1 ||
                 entry->transfer != 1) {
                 changed_.push_back(
@@ -192,25 +207,23 @@ class PropFlowModel::ExtractMerge {
         waiting_ = 0;
     }
 
-    struct ReadName {
-        std::string_view name;
-        std::int32_t owner;
-        std::uint32_t hash;
-    };
+    // Names read before the first of them is merged: at a million distinct names, 32 let
+    // more of the slots arrive in time than 8 or 16 did, and 64 did no better.
+    static constexpr std::size_t kReadAhead = 32;
 
     PropFlowModel& model_;
     std::int32_t owner_ = noSection;
     // The index of the section's list, whose slots readLine fetches ahead. It stays the
     // same object while the merge adds to it.
     const EntryNameIndex* sectionIndex_ = nullptr;
-    std::array<ReadName, 16> readAhead_;
+    std::array<HashedName, kReadAhead> readAhead_;
     std::size_t waiting_ = 0;
     std::string partial_;
-    // Entries the merge found with other flags, and the flags they had; entries made
-    // new have the numbers from firstNew_ on. Each entry is changed at most once, as
-    // afterwards its flags are all set.
+    // Entries the merge found with other flags, and the flags they had. Each entry is
+    // changed at most once, as afterwards its flags are all set.
     std::vector<std::pair<PropFlowEntry*, std::array<std::int32_t, 3>>> changed_;
-    std::uint32_t firstNew_;
+    // Per owner code, the entries the merge made and appended to the owner's list.
+    std::size_t made_[PropertyOwner::Pin + 1] = {};
     // Per owner code, a bit for each reserved name's hash (256 bits, by its low 8).
     std::array<std::uint64_t, 4> reservedHashes_[PropertyOwner::Pin + 1] = {};
 };

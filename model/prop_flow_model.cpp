@@ -1,6 +1,5 @@
 #include "model/prop_flow_model.h"
 
-#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -103,21 +102,28 @@ PropFlowEntry* PropFlowModel::findEntry(std::string_view name, std::int32_t owne
 }
 
 PropFlowEntry* PropFlowModel::findOrCreateEntry(std::string_view name, std::int32_t owner) {
-    return findOrCreateEntry(name, owner, EntryNameIndex::hashName(name));
+    const HashedName hashed{name, EntryNameIndex::hashName(name)};
+    PropFlowEntry* found = nullptr;
+    findOrCreateEntries({&hashed, 1}, owner, &found);
+    return found;
 }
 
-PropFlowEntry* PropFlowModel::findOrCreateEntry(std::string_view name, std::int32_t owner,
-                                                std::uint32_t hash) {
+void PropFlowModel::findOrCreateEntries(std::span<const HashedName> names, std::int32_t owner,
+                                        PropFlowEntry** found) {
     const std::int32_t listed = isOwnerCode(owner) ? owner : PropertyOwner::Net;
-    PropFlowEntry* entry = indexForOwner(listed).findOrAppend(name, hash, [&] {
-        PropFlowEntry* made = newEntry();
-        made->name = name;
-        made->owner = listed;
-        listForOwner(listed).append(made);
-        return made;
-    });
+    EntryNameIndex& index = indexForOwner(listed);
+    kclList& list = listForOwner(listed);
+    for (const HashedName& hashed : names) {
+        *found++ = index.findOrAppend(hashed.name, hashed.hash, [&] {
+            PropFlowEntry* made = newEntry();
+            made->name = hashed.name;
+            made->owner = listed;
+            list.append(made);
+            return made;
+        });
+    }
+    // Should a new entry fail half way, the index is made again at the next lookup.
     indexIsCurrent(listed);
-    return entry;
 }
 
 void PropFlowModel::listEntry(PropFlowEntry* entry) {
@@ -184,12 +190,6 @@ PropFlowEntry* PropFlowModel::createEntry(std::string_view name, std::int32_t ow
 
 void PropFlowModel::stripOwnerPrefix(std::string& name, std::int32_t owner) {
     name.erase(0, name.size() - withoutOwnerPrefix(name, owner).size());
-}
-
-std::string_view PropFlowModel::withoutOwnerPrefix(std::string_view name, std::int32_t owner) {
-    const char* prefix = ownerPrefix(owner);
-    if (prefix != nullptr && name.starts_with(prefix)) name.remove_prefix(std::strlen(prefix));
-    return name;
 }
 
 std::string PropFlowModel::joinPath(std::string_view directory, std::string_view file) {

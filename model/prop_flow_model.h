@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "model/flow_file_load.h"
 #include "model/import_report.h"
 #include "model/prop_flow_entry.h"
+#include "model/property_owner.h"
 #include "platform/framework/files/file_access.h"
 #include "platform/framework/files/safe_file_writer.h"
 #include "platform/kcl/kcl_list.h"
@@ -83,8 +85,17 @@ class PropFlowModel : public kclObject {
     // Removes the owner's prefix ("COMP_" for 1 ...), matched case-sensitively, once,
     // from the front of `name`. Codes outside 1 to 4 change nothing.
     static void stripOwnerPrefix(std::string& name, std::int32_t owner);
-    // `name` without the owner's prefix, as stripOwnerPrefix leaves it.
-    static std::string_view withoutOwnerPrefix(std::string_view name, std::int32_t owner);
+    // `name` without the owner's prefix, as stripOwnerPrefix leaves it. Inline, and
+    // compared byte by byte rather than through a call for five bytes at most: the
+    // extract import asks it of every name it reads.
+    static std::string_view withoutOwnerPrefix(std::string_view name, std::int32_t owner) {
+        const std::string_view prefix = ownerPrefix(owner);
+        if (name.size() < prefix.size()) return name;
+        for (std::size_t at = 0; at < prefix.size(); ++at) {
+            if (name[at] != prefix[at]) return name;
+        }
+        return name.substr(prefix.size());
+    }
     // `directory` + "/" + `file`, as text: no separator test, no normalisation.
     static std::string joinPath(std::string_view directory, std::string_view file);
 
@@ -178,9 +189,16 @@ class PropFlowModel : public kclObject {
     EntryNameIndex& indexForOwner(std::int32_t owner) const;
     // Notes that the list of `owner` and its index agree again after a change.
     void indexIsCurrent(std::int32_t owner) const;
-    // findOrCreateEntry(name, owner) for a name of the hash `hash`
-    // (EntryNameIndex::hashName).
-    PropFlowEntry* findOrCreateEntry(std::string_view name, std::int32_t owner, std::uint32_t hash);
+    // A name with its EntryNameIndex::hashName, which a caller that fetched its index slot
+    // ahead has at hand.
+    struct HashedName {
+        std::string_view name;
+        std::uint32_t hash;
+    };
+    // findOrCreateEntry(names[i].name, owner) into found[i] for each name in turn, with one
+    // check of the owner's index for all of them.
+    void findOrCreateEntries(std::span<const HashedName> names, std::int32_t owner,
+                             PropFlowEntry** found);
     // Merges extract control text handed over in pieces (extract_file_import.cpp).
     class ExtractMerge;
     // Reads one piece of a line; false when it cannot be saved back as it stands.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The kind of design object that owns a property, as the integer code the files store.
 // Codes outside 1 to 4 come from damaged or unusual input; each operation that takes an
@@ -18,8 +19,8 @@ inline bool isOwnerCode(std::int32_t owner) {
 }
 
 // The prefix that names of `owner` carry in the extract control file ("COMP_", "FUNC_",
-// "NET_", "PIN_"); null for a code outside 1 to 4.
-inline const char* ownerPrefix(std::int32_t owner) {
+// "NET_", "PIN_"); empty for a code outside 1 to 4.
+constexpr std::string_view ownerPrefix(std::int32_t owner) {
     switch (owner) {
         case PropertyOwner::Comp:
             return "COMP_";
@@ -30,6 +31,6 @@ inline const char* ownerPrefix(std::int32_t owner) {
         case PropertyOwner::Pin:
             return "PIN_";
         default:
-            return nullptr;
+            return {};
     }
 }

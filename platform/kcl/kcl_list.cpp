@@ -32,12 +32,8 @@ void kclIter::skipRemoved() {
 
 kclList::~kclList() { removeAll(); }
 
-void kclList::append(kclObject* object) {
-    if (object == nullptr) return;
-    if (indexed_) positions_[object].push_back(slots_.size());
-    slots_.push_back(object);
-    ++count_;
-    ++changes_;
+void kclList::notePosition(const kclObject* object, std::size_t slot) {
+    positions_[object].push_back(slot);
 }
 
 void kclList::buildIndex() {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/kcl/kcl_large_memory.h"
 #include "platform/kcl/kcl_object.h"
 
 class kclList;
@@ -102,8 +103,15 @@ class kclList {
     // Unlinks every element (removeAll); the elements live on.
     ~kclList();
 
-    // Adds `object` after the last element. A null object is ignored.
-    void append(kclObject* object);
+    // Adds `object` after the last element. A null object is ignored. Inline: the
+    // importers append every entry they make.
+    void append(kclObject* object) {
+        if (object == nullptr) return;
+        if (indexed_) notePosition(object, slots_.size());
+        slots_.push_back(object);
+        ++count_;
+        ++changes_;
+    }
     // Unlinks the first occurrence of `object`; answers false when it is not listed.
     bool remove(const kclObject* object);
     // Links `object` in so that it stands at `position` (0 first; count() or more: last).
@@ -137,9 +145,13 @@ class kclList {
     // The place of the first occurrence of `object`, or npos.
     std::size_t find(const kclObject* object);
     void buildIndex();
+    // Records in the index that `object` stands at `slot`.
+    void notePosition(const kclObject* object, std::size_t slot);
     void closeUpIfSparse();
 
-    std::vector<kclObject*> slots_;  // null: the place of a removed element
+    // null: the place of a removed element. Large lists are walked often, so their
+    // places stand in large pages.
+    std::vector<kclObject*, kclLargeAllocator<kclObject*>> slots_;
     std::size_t count_ = 0;
     std::uint64_t changes_ = 0;
     mutable std::size_t walks_ = 0;  // kclIters alive on this list

@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                    ownerLists("NUMBER/4/1/1/1")},
         ImportCase{"a reserved name in any case, only in the sections it is reserved for",
                    {},
-                   "LOGICAL_PIN\n   pin_Number\n   Func_Des\nFUNCTION\n   pin_number\nEND\n",
+                   "LOGICAL_PIN\n   pin_Number\n   PIN_nUMBER\n   Func_Des\nFUNCTION\n   "
+                   "pin_number\n   FUNC_prim_File\nEND\n",
                    ownerLists("", "pin_number/2/1/1/1")},
         ImportCase{"the unindented fixed COMP lines and reserved lines create nothing",
                    {},
@@ -203,7 +204,7 @@ TEST(ExtractFileImport, ReadsBackWhatTheWriterWrote) {
 TEST(ExtractFileImport, AReadFailingPartWayLeavesTheModelAsItWas) {
     const std::string text =
         "LOGICAL_PIN\n   PIN_FOO\n   PIN_NEW\n   PIN_BAR\nEND\nNET\n   NET_WIDTH\nEND\n";
-    for (const std::size_t pieces : {0, 3, 6}) {
+    for (const std::size_t pieces : {0, 3, 6, 9}) {
         PropFlowModel model;
         model.initReservedNames();
         model.createEntry("FOO", Pin)->transfer = 0;
