@@ -1,5 +1,7 @@
 #include "model/entry_name_index.h"
 
+#include <utility>
+
 #include "model/ascii_case.h"
 #include "model/prop_flow_entry.h"
 #include "platform/kcl/kcl_list.h"
@@ -58,11 +60,14 @@ void EntryNameIndex::setFirst(Slot& slot, const PropFlowEntry* entry) {
 }
 
 void EntryNameIndex::rebuild(const kclList& list) {
-    namesakes_.clear();
-    used_ = 0;
     std::size_t size = kFirstSize;
     while (size * 3 < list.count() * 4) size *= 2;
-    slots_ = kclZeroedArray<Slot>(size);
+    // Allocated before anything is dropped, so that running out of memory leaves the
+    // index as it was.
+    kclZeroedArray<Slot> fresh(size);
+    namesakes_.clear();
+    used_ = 0;
+    slots_ = std::move(fresh);
     for (kclObject* object : list) insert(asEntry(object), list, true);
 }
 
@@ -114,15 +119,16 @@ bool EntryNameIndex::holds(const PropFlowEntry* entry, const kclList& list) cons
 }
 
 void EntryNameIndex::grow() {
-    const kclZeroedArray<Slot> old = std::move(slots_);
-    slots_ = kclZeroedArray<Slot>(old.empty() ? kFirstSize : old.size() * 2);
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
+    // Filled aside and moved in last, so that running out of memory leaves the index whole.
+    kclZeroedArray<Slot> grown(slots_.empty() ? kFirstSize : slots_.size() * 2);
+    const std::size_t mask = grown.size() - 1;
+    for (const Slot& slot : slots_) {
         if (slot.first == 0) continue;
         std::size_t at = slot.hash & mask;
-        while (slots_[at].first != 0) at = (at + 1) & mask;
-        slots_[at] = slot;
+        while (grown[at].first != 0) at = (at + 1) & mask;
+        grown[at] = slot;
     }
+    slots_ = std::move(grown);
 }
 
 // Backward-shift deletion: moves later members of the probe run into the gap, so that

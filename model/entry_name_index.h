@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "model/entry_store.h"
 #include "platform/kcl/kcl_large_memory.h"

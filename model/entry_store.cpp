@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -24,7 +23,7 @@ EntryStore::~EntryStore() {
 }
 
 void EntryStore::addBlock() {
-    if (count_ == std::numeric_limits<std::uint32_t>::max()) {
+    if (count_ == kMaxCount) {
         throw std::length_error("too many entries for one table");
     }
     if ((count_ & (kEntriesPerBlock - 1)) != 0) return;

@@ -115,21 +115,14 @@ class PropFlowModel::ExtractMerge {
             entry->transfer = flags[2];
         }
         // The entries made stand last in their owners' lists, as the merge appended
-        // them: each list is cut back to the entries it held before, in one pass, where
-        // unlisting them one by one would have each removal look for its entry.
+        // them: each list is cut back to the entries it held before, at the cost of the
+        // entries made, where unlisting them one by one would have each removal look for
+        // its entry.
         for (std::int32_t owner = PropertyOwner::Comp; owner <= PropertyOwner::Pin; ++owner) {
             if (made_[owner] == 0) continue;
             kclList& list = model_.listForOwner(owner);
-            const std::size_t before = list.count() - made_[owner];
-            std::vector<kclObject*> kept;
-            kept.reserve(before);
-            for (kclObject* object : list) {
-                if (kept.size() == before) break;
-                kept.push_back(object);
-            }
             // The list's index sees the change and is made again at its next lookup.
-            list.removeAll();
-            for (kclObject* object : kept) list.append(object);
+            list.truncate(list.count() - made_[owner]);
         }
     }
 

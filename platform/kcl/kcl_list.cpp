@@ -116,4 +116,21 @@ void kclList::removeAll() {
     ++changes_;
 }
 
+void kclList::truncate(std::size_t count) {
+    if (count >= count_) return;
+    // From the back, over the places of removed elements too, until `count` are left.
+    while (count_ > count) {
+        const kclObject* last = slots_.back();
+        slots_.pop_back();
+        if (last == nullptr) continue;
+        --count_;
+        if (!indexed_) continue;
+        // Its last occurrence, since no occurrence stands later.
+        auto found = positions_.find(last);
+        found->second.pop_back();
+        if (found->second.empty()) positions_.erase(found);
+    }
+    ++changes_;
+}
+
 kclIter* kclList::iterator() const { return new kclIter(*this); }

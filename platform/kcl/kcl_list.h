@@ -124,9 +124,13 @@ class kclList {
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     // Unlinks every element without destroying any.
     void removeAll();
+    // Unlinks the elements after the first `count` (all are kept when there are no more),
+    // without destroying any. Takes time in proportion to the places dropped. A walk
+    // (kclIter) under way ends after the elements kept.
+    void truncate(std::size_t count);
     std::size_t count() const { return count_; }
     bool isEmpty() const { return count_ == 0; }
-    // Grows with every append and removal, so that a holder of data derived from the
+    // Grows with every append and removal (truncate too), so that a holder of data derived from the
     // list can tell that it changed since.
     std::uint64_t changeCount() const { return changes_; }
     // A new walk from the first element; the caller owns it (hold it in a kclIterPtr).

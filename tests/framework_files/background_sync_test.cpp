@@ -52,6 +52,14 @@ TEST(BackgroundSyncTest, WaitAnswersTheOutcomeOfTheSync) {
         EXPECT_EQ(sync.wait(), 0) << "asked first";
         EXPECT_FALSE(sync.ended());
     }
+    // A sync the kernel cannot run in the background is not started when only that is
+    // asked for.
+    {
+        BackgroundSync sync;
+        EXPECT_FALSE(sync.startInBackground(pipeFds[1]));
+        EXPECT_FALSE(sync.started());
+        EXPECT_EQ(sync.wait(), 0) << "nothing is left to wait for";
+    }
     // Syncs that run at the same time each answer their own outcome.
     BackgroundSync good;
     BackgroundSync bad;

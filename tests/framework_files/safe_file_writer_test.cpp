@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -113,15 +114,7 @@ TEST(SafeFileWriterTest, PiecesMadeInPlaceAndPiecesHandedOverMakeOneFile) {
         }
         expected += piece;
     }
-    ASSERT_TRUE(writer.startFlush());
-    EXPECT_EQ(writer.room(1), nullptr) << "nothing is made once the flush has started";
-    EXPECT_FALSE(writer.commit()) << "the refused room fails the file";
-    EXPECT_EQ(TempDirectory::read(target), "old");
-
-    SafeFileWriter again(target);
-    ASSERT_TRUE(again.open());
-    ASSERT_TRUE(again.write(expected));
-    ASSERT_TRUE(again.commit());
+    ASSERT_TRUE(writer.commit());
     EXPECT_EQ(TempDirectory::read(target), expected);
 }
 
@@ -181,16 +174,26 @@ TEST(SafeFileWriterTest, AStartedFlushEndsInTheCommitOrWithTheWriter) {
 TEST(SafeFileWriterTest, NothingCanBeAddedOnceTheFlushHasStarted) {
     TempDirectory dir;
     const std::string target = dir.write("propflow.txt", "old");
-    // A piece that would only join the buffer, and one larger than it.
-    for (const std::string& late : {std::string("x"), bigText()}) {
+    const std::string big = bigText();
+    // A piece that would only join the buffer, one larger than it, and room to make one.
+    const struct {
+        const char* what;
+        std::function<bool(SafeFileWriter&)> addLate;
+    } cases[] = {
+        {"a small piece", [](SafeFileWriter& writer) { return writer.write("x"); }},
+        {"a piece larger than the buffer",
+         [&](SafeFileWriter& writer) { return writer.write(big); }},
+        {"room", [](SafeFileWriter& writer) { return writer.room(1) != nullptr; }},
+    };
+    for (const auto& late : cases) {
         SafeFileWriter writer(target);
         ASSERT_TRUE(writer.open());
         ASSERT_TRUE(writer.write("new"));
         ASSERT_TRUE(writer.startFlush());
-        EXPECT_FALSE(writer.write(late)) << late.size();
-        EXPECT_FALSE(writer.commit()) << late.size();
-        EXPECT_EQ(TempDirectory::read(target), "old") << late.size();
-        EXPECT_EQ(dir.entryCount(), 1u) << late.size();
+        EXPECT_FALSE(late.addLate(writer)) << late.what;
+        EXPECT_FALSE(writer.commit()) << late.what << ": what was refused fails the file";
+        EXPECT_EQ(TempDirectory::read(target), "old") << late.what;
+        EXPECT_EQ(dir.entryCount(), 1u) << late.what;
     }
 }
 

@@ -148,9 +148,9 @@ TEST_F(KclListTest, LargeListsRemoveEveryElementInAnyOrder) {
     EXPECT_TRUE(list.isEmpty());
 }
 
-// Random appends (duplicates among them) and removals, held against a plain list: the
-// order, the count and which occurrence goes must agree through the index and the
-// closing up of removed places.
+// Random appends (duplicates among them), removals and now and then a cut to a random
+// length, held against a plain list: the order, the count and which occurrence goes must
+// agree through the index and the closing up of removed places.
 TEST_F(KclListTest, AgreesWithAPlainListThroughRandomChanges) {
     std::vector<Tracked> elements;
     elements.reserve(300);
@@ -160,7 +160,11 @@ TEST_F(KclListTest, AgreesWithAPlainListThroughRandomChanges) {
     std::list<int> expected;
     for (int step = 0; step < 20000; ++step) {
         Tracked& some = elements[random() % elements.size()];
-        if (random() % 5 < 3) {
+        if (step % 500 == 499) {
+            const std::size_t kept = random() % (expected.size() + 1);
+            list.truncate(kept);
+            expected.resize(kept);
+        } else if (random() % 5 < 3) {
             list.append(&some);
             expected.push_back(some.id);
         } else {
@@ -191,6 +195,28 @@ TEST_F(KclListTest, AWalkSurvivesManyRemovalsBehindAndAheadOfIt) {
     std::vector<int> seen;
     for (; !walk->atEnd(); walk->next()) seen.push_back(static_cast<Tracked*>(walk->current())->id);
     EXPECT_EQ(seen, (std::vector<int>{500, 600, 700, 800, 900}));
+}
+
+TEST_F(KclListTest, TruncateKeepsTheFirstElementsAsAChangeAndEndsAWalkThere) {
+    Tracked a(1), b(2), c(3), d(4);
+    kclList list;
+    for (Tracked* t : {&a, &b, &c, &b, &d}) list.append(t);
+    list.remove(&c);  // an empty place among those kept
+    kclIterPtr walk(list.iterator());
+    walk->next();
+    const std::uint64_t before = list.changeCount();
+    list.truncate(2);
+    EXPECT_GT(list.changeCount(), before);
+    EXPECT_EQ(list.count(), 2u);
+    EXPECT_EQ(idsOf(list), (std::vector<int>{1, 2}));
+    ASSERT_FALSE(walk->atEnd());
+    EXPECT_EQ(static_cast<Tracked*>(walk->current())->id, 2);
+    walk->next();
+    EXPECT_TRUE(walk->atEnd()) << "the walk ends after the elements kept";
+    list.truncate(5);
+    EXPECT_EQ(idsOf(list), (std::vector<int>{1, 2})) << "nothing to drop";
+    list.append(&d);
+    EXPECT_EQ(idsOf(list), (std::vector<int>{1, 2, 4}));
 }
 
 TEST(KclObjectTest, PoolAwareAllocationIsReleasedByPlainDelete) {

@@ -6,7 +6,6 @@
 
 #include "model/installation_search.h"
 #include "model/prop_flow_model.h"
-#include "model/storable_name.h"
 #include "platform/site/site.h"
 #include "tests/framework_files/failing_sink.h"
 #include "tests/framework_files/temp_directory.h"
@@ -99,27 +98,6 @@ TEST(SaveFlowFileTest, NamesALineCannotCarryReachNeitherFile) {
     ASSERT_TRUE(loaded.loadFlowFile(dir.path() + "/").read());
     EXPECT_EQ(loaded.pinEntries.count(), 2u);
     EXPECT_NE(loaded.findEntry(longest, Pin), nullptr);
-}
-
-TEST(SaveFlowFileTest, WhichNamesALineCanCarry) {
-    const struct {
-        std::string name;
-        bool storable;
-    } cases[] = {
-        {"COST", true},
-        {"~ spaced ~", true},
-        {"\xC3\x84RGER", true},  // bytes above 0x7F are the name's own
-        {"\xFF", true},
-        {std::string(kMaxStorableNameLength, 'L'), true},
-        {"", false},
-        {"A!B", false},
-        {"TAB\t", false},
-        {"\x1F", false},
-        {"DEL\x7F", false},
-        {std::string("NUL\0", 4), false},
-        {std::string(kMaxStorableNameLength + 1, 'L'), false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(isStorableName(c.name), c.storable) << c.name;
 }
 
 TEST(SaveFlowFileTest, NumbersOfMoreThanOneDigitAreWrittenWhole) {

@@ -31,10 +31,25 @@ TEST(StorableNameTest, EveryByteAtEveryPlace) {
     }
 }
 
-TEST(StorableNameTest, EmptyAndTooLongNames) {
-    EXPECT_FALSE(isStorableName(""));
-    EXPECT_TRUE(isStorableName(std::string(kMaxStorableNameLength, 'N')));
-    EXPECT_FALSE(isStorableName(std::string(kMaxStorableNameLength + 1, 'N')));
+TEST(StorableNameTest, WhichNamesALineCanCarry) {
+    const struct {
+        std::string name;
+        bool storable;
+    } cases[] = {
+        {"COST", true},
+        {"~ spaced ~", true},
+        {"\xC3\x84RGER", true},  // bytes above 0x7F are the name's own
+        {"\xFF", true},
+        {std::string(kMaxStorableNameLength, 'L'), true},
+        {"", false},
+        {"A!B", false},
+        {"TAB\t", false},
+        {"\x1F", false},
+        {"DEL\x7F", false},
+        {std::string("NUL\0", 4), false},
+        {std::string(kMaxStorableNameLength + 1, 'L'), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isStorableName(c.name), c.storable) << c.name;
 }
 
 }  // namespace

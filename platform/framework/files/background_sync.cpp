@@ -54,10 +54,13 @@ BackgroundSync::~BackgroundSync() {
 }
 
 void BackgroundSync::start(int fd) {
+    if (!startInBackground(fd)) fd_ = fd;
+}
+
+bool BackgroundSync::startInBackground(int fd) {
     if (started()) wait();
-    fd_ = fd;
     const aio_context_t context = takeContext();
-    if (context == 0) return;
+    if (context == 0) return false;
     iocb request{};
     request.aio_fildes = static_cast<unsigned>(fd);
     request.aio_lio_opcode = IOCB_CMD_FSYNC;
@@ -65,12 +68,14 @@ void BackgroundSync::start(int fd) {
     // The kernel copies the request: it need not outlive the submission.
     if (::syscall(SYS_io_submit, context, 1, requests) != 1) {
         giveBack(context);
-        return;
+        return false;
     }
+    fd_ = fd;
     context_ = context;
     // The kernel runs the sync in a worker of this processor: a process that keeps the
     // processor busy would hold it back for as long as the scheduler lets it run.
     sched_yield();
+    return true;
 }
 
 bool BackgroundSync::ended() {

@@ -17,6 +17,10 @@ class BackgroundSync {
 
     // Starts the sync of `fd`, which must stay open until wait() has answered.
     void start(int fd);
+    // Starts the sync of `fd` only where the kernel runs it in the background, and
+    // answers whether it did; otherwise nothing is started. For a sync worth having only
+    // if it costs the caller no wait.
+    bool startInBackground(int fd);
     // Whether a sync was started and not yet waited for.
     bool started() const { return fd_ >= 0; }
     // Whether the sync started has ended, without waiting for it; wait() then answers

@@ -125,10 +125,11 @@ bool SafeFileWriter::handOverBuffer() {
 bool SafeFileWriter::startStepFlush() {
     // The bytes go to the disk while the rest of the file is made, and so does their
     // flush from the disk's cache, which takes longer the more it holds: what is left for
-    // the last flush is then only what was made since the last one began.
+    // the last flush is then only what was made since the last one began. A step flush
+    // that would run in place is not started: the commit's flush covers its bytes anyway.
     if (stepFlush_.started() && !stepFlush_.ended()) return true;
     if (!takeStepFlush()) return false;
-    stepFlush_.start(fd_);
+    stepFlush_.startInBackground(fd_);
     return true;
 }
 
