@@ -75,12 +75,10 @@ struct LineBits {
     std::uint64_t quotes = 0;
     __m128i others = _mm_setzero_si128();
 
-    // Adds the sixteen bytes in `bytes`: their bits shifted up by `to` when `to` is
-    // positive, and down by `-to` otherwise (a load that ended at the line's end).
-    void add(__m128i bytes, int to) {
+    // Adds the sixteen bytes in `bytes`, their bits shifted up by `to`.
+    void add(__m128i bytes, std::size_t to) {
         const auto bitsOf = [&](__m128i matches) {
-            const auto bits = static_cast<std::uint64_t>(_mm_movemask_epi8(matches));
-            return to >= 0 ? bits << to : bits >> -to;
+            return static_cast<std::uint64_t>(_mm_movemask_epi8(matches)) << to;
         };
         const auto equal = [&](char byte) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte)); };
         const __m128i tabs = equal('\t');
@@ -107,9 +105,9 @@ LineBits bitsOfLine(std::string_view line) {
     LineBits bits;
     if (size >= 16) {
         std::size_t at = 0;
-        for (; at + 16 <= size; at += 16) bits.add(chunk(data + at), static_cast<int>(at));
-        // The last sixteen bytes, those read already shifted out.
-        if (at < size) bits.add(chunk(data + size - 16), static_cast<int>(size) - 16);
+        for (; at + 16 <= size; at += 16) bits.add(chunk(data + at), at);
+        // The last sixteen bytes, those read already added again to the same bits.
+        if (at < size) bits.add(chunk(data + size - 16), size - 16);
     } else if (size >= 8) {
         // Two overlapping halves, the bits of the second moved to where its bytes are.
         LineBits halves;
