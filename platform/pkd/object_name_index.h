@@ -31,7 +31,7 @@ inline std::size_t hashName(std::string_view name) {
 // sequence, which the caller's `matches(position)` compares with the name sought. A
 // position outlives a move of its object, and a slot is eight bytes, so that a design of
 // a million objects is indexed without a node per name. Serves the objects of a kind,
-// the pins of a part or instance, and the properties by name and value.
+// the pins of a part or instance, and the property names.
 class ObjectNameIndex {
   public:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
