@@ -29,7 +29,7 @@ struct Text {
 
     std::uint32_t size() const { return load<std::uint32_t>(data - 4); }
     std::string_view view() const { return {data, size()}; }
-    bool empty() const { return *data == '\0'; }
+    bool empty() const { return size() == 0; }
     friend bool operator==(Text text, std::string_view other) {
         return text.size() == other.size() && equalBytes(text.data, other.data(), other.size());
     }
