@@ -47,6 +47,7 @@ void ImportChange::Start::keepRows(const PropertyFlowSetupDialog& dialog) {
 }
 
 std::unique_ptr<ImportChange> ImportChange::Start::finish(PropertyFlowSetupDialog& dialog) {
+    if (!rows_) return nullptr;
     std::unique_ptr<ImportChange> change(new ImportChange);
     // An import only appends entries and sets flags: what stands past the old end of a
     // list is new.
@@ -61,7 +62,7 @@ std::unique_ptr<ImportChange> ImportChange::Start::finish(PropertyFlowSetupDialo
         if (flagsOf(*entry) != before) change->changed_.push_back({entry, before, flagsOf(*entry)});
     }
     if (change->added_.empty() && change->changed_.empty()) return nullptr;
-    change->rowsBefore_ = std::move(rows_);
+    change->rowsBefore_ = std::move(*rows_);
     change->currentBefore_ = current_;
     change->generationAfter_ = dialog.applyGeneration;
     return change;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -179,12 +180,14 @@ class ImportChange : public TableChange {
         // Takes the rows and the current cell, which an import leaves as they are until
         // the rows are applied again: only an import that merged a source pays for them.
         void keepRows(const PropertyFlowSetupDialog& dialog);
+        // Null too when the rows were never kept: an undo without them would empty the
+        // table.
         std::unique_ptr<ImportChange> finish(PropertyFlowSetupDialog& dialog);
 
       private:
         std::vector<std::size_t> listCounts_;
         std::vector<std::pair<PropFlowEntry*, EntryFlags>> flags_;
-        std::vector<RowCells> rows_;
+        std::optional<std::vector<RowCells>> rows_;
         AddChange::CurrentCell current_;
     };
 

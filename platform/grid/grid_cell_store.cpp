@@ -264,31 +264,25 @@ void GridCellStore::Write(const CGXRange& given, const CGXStyle& style) {
 
 std::vector<std::pair<std::uint32_t, std::uint32_t>>& GridCellStore::ComposedFor(
     const CGXStyle& style) {
-    constexpr std::size_t kRecentFormats = 8;
-    // The two styles written last are looked at first: Select writes two styles in turn
-    // over many cells (a box, and the Transfer box beside it).
-    const auto hit = [&](std::size_t i) -> std::vector<std::pair<std::uint32_t, std::uint32_t>>& {
-        if (i != lastRecent_) {
-            previousRecent_ = lastRecent_;
-            lastRecent_ = i;
+    // Looked at from the one written last: Select writes one or two styles in turn over
+    // many cells (a box, and the Transfer box beside it), found at the first or second look.
+    std::size_t rank = 0;
+    while (rank < recentCount_ && !recentFormats_[recentOrder_[rank]].given.SameFormat(style)) {
+        ++rank;
+    }
+    if (rank == recentCount_) {
+        if (recentCount_ < kRecentFormats) {
+            recentOrder_[recentCount_++] = static_cast<std::uint8_t>(recentFormats_.size());
+            recentFormats_.emplace_back();
         }
-        return recentFormats_[i].results;
-    };
-    for (std::size_t i : {lastRecent_, previousRecent_}) {
-        if (i < recentFormats_.size() && recentFormats_[i].given.SameFormat(style)) return hit(i);
+        rank = recentCount_ - 1;  // a new one, or the least recently written one replaced
+        recentFormats_[recentOrder_[rank]] = {style.WithoutValue(), {}};
     }
-    for (std::size_t i = 0; i < recentFormats_.size(); ++i) {
-        if (recentFormats_[i].given.SameFormat(style)) return hit(i);
-    }
-    std::size_t slot = recentFormats_.size();
-    if (slot < kRecentFormats) {
-        recentFormats_.emplace_back();
-    } else {
-        slot = nextRecentSlot_;
-        nextRecentSlot_ = (nextRecentSlot_ + 1) % kRecentFormats;
-    }
-    recentFormats_[slot] = {style.WithoutValue(), {}};
-    return hit(slot);
+    const std::uint8_t slot = recentOrder_[rank];
+    std::copy_backward(recentOrder_.begin(), recentOrder_.begin() + rank,
+                       recentOrder_.begin() + rank + 1);
+    recentOrder_[0] = slot;
+    return recentFormats_[slot].results;
 }
 
 void GridCellStore::WriteValue(ROWCOL row, ROWCOL col, std::string_view value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -211,10 +212,11 @@ class GridCellStore {
     };
     // The composed formats of `style`'s format, made room for when it is new.
     std::vector<std::pair<std::uint32_t, std::uint32_t>>& ComposedFor(const CGXStyle& style);
+    static constexpr std::size_t kRecentFormats = 8;
     std::vector<ComposedFormats> recentFormats_;
-    std::size_t lastRecent_ = 0;      // the one written last
-    std::size_t previousRecent_ = 0;  // the one written before it
-    std::size_t nextRecentSlot_ = 0;  // the one replaced next
-    ROWCOL numberedFrom_ = 0;         // 0: column 0 holds what was written
+    // Slots of recentFormats_, the one written last first; the last one is replaced next.
+    std::array<std::uint8_t, kRecentFormats> recentOrder_{};
+    std::size_t recentCount_ = 0;
+    ROWCOL numberedFrom_ = 0;  // 0: column 0 holds what was written
     std::uint32_t numberFormat_ = 0;
 };

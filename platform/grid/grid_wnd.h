@@ -104,7 +104,7 @@ class CGXGridWnd : public CWnd {
     void NumberRows(ROWCOL firstRow, const CGXStyle& style);
     // The cell's value as text; empty outside the grid.
     std::string ReadValue(ROWCOL row, ROWCOL col) const;
-    // Whether ReadValue(row, col) is `text`, without the copy: for tests of a box's
+    // Whether ReadValue(row, col) is `text`, without the copy: for reads of a box's
     // value over many rows.
     bool ValueIs(ROWCOL row, ROWCOL col, std::string_view text) const {
         return cells_.ValueIs(row, col, text);

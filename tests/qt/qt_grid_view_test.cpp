@@ -395,8 +395,15 @@ TEST(QtGridView, CellsDrawnAgainAfterChangesLookAsInAViewThatNeverDrewThemBefore
          }},
         {"another cell current and selected", [](GridView& view) { clickCell(view, 4, 2); }},
     };
-    // Every dialog opens as its template lays it out, not with the widths the last one left.
-    toolkit().setRemembersLayout(false);
+    // Every dialog opens as its template lays it out, not with the widths the last one left;
+    // the guard gives the later tests the remembering toolkit back even when an assertion
+    // ends this one early.
+    struct LayoutForgottenHere {
+        LayoutForgottenHere() { toolkit().setRemembersLayout(false); }
+        ~LayoutForgottenHere() { toolkit().setRemembersLayout(true); }
+        LayoutForgottenHere(const LayoutForgottenHere&) = delete;
+        LayoutForgottenHere& operator=(const LayoutForgottenHere&) = delete;
+    } layoutForgotten;
     std::vector<QImage> drawnEachStep;
     {
         TestDialog dialog;
@@ -418,7 +425,6 @@ TEST(QtGridView, CellsDrawnAgainAfterChangesLookAsInAViewThatNeverDrewThemBefore
             EXPECT_EQ(drawnOnce, drawnEachStep[last + 1]) << steps[last].what;
         });
     }
-    toolkit().setRemembersLayout(true);
 }
 
 }  // namespace

@@ -229,8 +229,7 @@ void GridItemDelegate::drawItem(QPainter& painter, const QStyleOptionViewItem& o
     box.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
     box.palette = option.palette;
     box.palette.setCurrentColorGroup(enabled ? QPalette::Active : QPalette::Disabled);
-    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    box.state |= checked ? QStyle::State_On : QStyle::State_Off;
+    box.state |= option.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
     const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, widget);
     box.rect = QRect(QPoint(0, 0), indicator.size());
     const QPixmap& drawn =

@@ -113,7 +113,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
             return displayText(row, col);
         case Qt::CheckStateRole: {
             if (control(row, col) != GridControl::CheckBox) return {};
-            return grid_.ReadValue(row, col) == "1" ? Qt::Checked : Qt::Unchecked;
+            return grid_.ValueIs(row, col, "1") ? Qt::Checked : Qt::Unchecked;
         }
         case Qt::TextAlignmentRole:
             return static_cast<int>(alignmentOf(grid_.ReadFormat(row, col)));
