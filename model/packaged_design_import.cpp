@@ -12,10 +12,10 @@
 
 namespace {
 
-// The packaged reader would only say that it could not open a file, or see a directory
-// as an empty file; this names the first that cannot be read and gives the system's
-// reason. Asked only when the import cannot go on: the Import From dialog has made the
-// same check just before, and a source it passed is not tested a second time.
+// The packaged reader reports a file that it cannot open or read, a directory among
+// them, only as an Io error; this finds the first source that cannot be read. Checked
+// only once the load failed or no view could be made, to name the file and the system's
+// reason.
 bool findUnreadableSource(const std::string& directory, ImportReport& report) {
     const FileAccess access = checkPackagedSource(directory);
     if (access.outcome == FileAccess::Outcome::Readable) return false;

@@ -3,11 +3,12 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "platform/pkd/short_bytes.h"
 
 namespace pkd {
 namespace {
@@ -55,8 +56,7 @@ std::size_t endOfBareWord(std::string_view line, std::size_t at) {
         return below(word ^ (kOnes * byte), 1);
     };
     for (; at + 8 <= line.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, line.data() + at, 8);
+        const auto word = load<std::uint64_t>(line.data() + at);
         const std::uint64_t ends =
             below(word, 0x21) | equal(word, '"') | equal(word, '#') | equal(word, 0x7f);
         if (ends != 0) return at + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
@@ -75,12 +75,10 @@ struct LineBits {
     std::uint64_t quotes = 0;
     __m128i others = _mm_setzero_si128();
 
-    // Adds the sixteen bytes in `bytes`: their bits shifted up by `to` when `to` is
-    // positive, and down by `-to` otherwise (a load that ended at the line's end).
-    void add(__m128i bytes, int to) {
+    // Adds the sixteen bytes in `bytes`, their bits shifted up by `to`.
+    void add(__m128i bytes, std::size_t to) {
         const auto bitsOf = [&](__m128i matches) {
-            const auto bits = static_cast<std::uint64_t>(_mm_movemask_epi8(matches));
-            return to >= 0 ? bits << to : bits >> -to;
+            return static_cast<std::uint64_t>(_mm_movemask_epi8(matches)) << to;
         };
         const auto equal = [&](char byte) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte)); };
         const __m128i tabs = equal('\t');
@@ -95,13 +93,6 @@ struct LineBits {
     bool holdsOthers() const { return _mm_movemask_epi8(others) != 0; }
 };
 
-template <class Word>
-Word load(const char* at) {
-    Word word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
 // The bits of `line`, at most 64 bytes long. Loads never reach outside the line, and
 // never go through memory a byte at a time.
 LineBits bitsOfLine(std::string_view line) {
@@ -114,9 +105,9 @@ LineBits bitsOfLine(std::string_view line) {
     LineBits bits;
     if (size >= 16) {
         std::size_t at = 0;
-        for (; at + 16 <= size; at += 16) bits.add(chunk(data + at), static_cast<int>(at));
-        // The last sixteen bytes, those read already shifted out.
-        if (at < size) bits.add(chunk(data + size - 16), static_cast<int>(size) - 16);
+        for (; at + 16 <= size; at += 16) bits.add(chunk(data + at), at);
+        // The last sixteen bytes, those read already added again to the same bits.
+        if (at < size) bits.add(chunk(data + size - 16), size - 16);
     } else if (size >= 8) {
         // Two overlapping halves, the bits of the second moved to where its bytes are.
         LineBits halves;
@@ -128,19 +119,8 @@ LineBits bitsOfLine(std::string_view line) {
         bits.quotes = place(halves.quotes);
         bits.others = halves.others;
     } else {
-        // Up to seven bytes in one word, from overlapping halves or single bytes, with
-        // blanks after them.
-        std::uint64_t word = kBlanks;
-        if (size >= 4) {
-            word = load<std::uint32_t>(data) | std::uint64_t{load<std::uint32_t>(data + size - 4)}
-                                                   << (8 * (size - 4));
-        } else if (size > 0) {
-            const auto byte = [&](std::size_t i) {
-                return std::uint64_t{static_cast<unsigned char>(data[i])} << (8 * i);
-            };
-            word = byte(0) | byte(size / 2) | byte(size - 1);
-        }
-        word |= kBlanks << (8 * size);
+        // Up to seven bytes in one word, with blanks after them.
+        const std::uint64_t word = packShort(data, size) | kBlanks << (8 * size);
         bits.add(_mm_set_epi64x(static_cast<long long>(kBlanks), static_cast<long long>(word)), 0);
     }
     bits.blanks |= size >= 64 ? 0 : ~std::uint64_t{0} << size;

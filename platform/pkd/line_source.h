@@ -34,11 +34,8 @@ class LineSource {
         const char* start = block_ + at_;
         const auto* found = static_cast<const char*>(std::memchr(start, '\n', end_ - at_));
         if (found == nullptr) return nextAcrossBlocks(line);
+        // Shorter than the block, so never too long.
         const auto length = static_cast<std::size_t>(found - start);
-        if (length > kMaxLineLength) {
-            spent_ = true;
-            return Result::TooLong;
-        }
         at_ += length + 1;
         line = withoutCr({start, length});
         return Result::Line;
@@ -61,7 +58,10 @@ class LineSource {
     std::istream& in_;
     int lineNumber_ = 0;
     bool spent_ = false;
-    char block_[64 * 1024];
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+    static_assert(kBlockBytes <= kMaxLineLength,
+                  "a line found inside one block is short enough to be held");
+    char block_[kBlockBytes];
     std::size_t at_ = 0;   // the next unread byte of block_
     std::size_t end_ = 0;  // one past the last byte read into block_
     std::string across_;   // a line that ran over the end of a block

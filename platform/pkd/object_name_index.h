@@ -2,16 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string_view>
 #include <vector>
 
+#include "platform/pkd/short_bytes.h"
+
 namespace pkd {
 
 // The hash under which objects are indexed by name. Names are short: eight bytes are
-// mixed in at a step, and the last one to eight in one more, read as two overlapping
-// halves, which costs less than the lookup it serves.
+// mixed in at a step, and the last one to eight in one more, packed into a word, which
+// costs less than the lookup it serves.
 inline std::size_t hashName(std::string_view name) {
     constexpr std::uint64_t kMultiplier = 0xBF58476D1CE4E5B9u;
     std::uint64_t hash = 0x9E3779B97F4A7C15u ^ name.size();
@@ -21,23 +22,8 @@ inline std::size_t hashName(std::string_view name) {
     };
     const char* at = name.data();
     std::size_t left = name.size();
-    for (; left > 8; at += 8, left -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, at, 8);
-        mix(word);
-    }
-    if (left >= 4) {
-        std::uint32_t first;
-        std::uint32_t last;
-        std::memcpy(&first, at, 4);
-        std::memcpy(&last, at + left - 4, 4);
-        mix(std::uint64_t{first} << 32 | last);
-    } else if (left > 0) {
-        const auto byte = [&](std::size_t i) {
-            return std::uint64_t{static_cast<unsigned char>(at[i])};
-        };
-        mix(byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1));
-    }
+    for (; left > 8; at += 8, left -= 8) mix(load<std::uint64_t>(at));
+    if (left > 0) mix(packShort(at, left));
     return hash;
 }
 
@@ -45,7 +31,7 @@ inline std::size_t hashName(std::string_view name) {
 // sequence, which the caller's `matches(position)` compares with the name sought. A
 // position outlives a move of its object, and a slot is eight bytes, so that a design of
 // a million objects is indexed without a node per name. Serves the objects of a kind,
-// the pins of a part or instance, and the properties by name and value.
+// the pins of a part or instance, and the property names.
 class ObjectNameIndex {
   public:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();

@@ -13,17 +13,14 @@ const Pin* PinnedObject::findPin(std::string_view pinName) const {
         }
         return nullptr;
     }
-    const auto named = [this](std::string_view name) {
-        return [this, name](std::uint32_t at) { return pins[at].name == name; };
-    };
     if (pinIndex_ == nullptr) {
         pinIndex_ = std::make_unique<ObjectNameIndex>();
         for (std::uint32_t at = 0; at < pins.count; ++at) {
             const std::string_view name = pins[at].name.view();
-            pinIndex_->add(hashName(name), at, named(name));
+            pinIndex_->add(hashName(name), at, pinNamed(name));
         }
     }
-    const std::uint32_t at = pinIndex_->find(hashName(pinName), named(pinName));
+    const std::uint32_t at = pinIndex_->find(hashName(pinName), pinNamed(pinName));
     return at == ObjectNameIndex::kNone ? nullptr : &pins[at];
 }
 
@@ -31,8 +28,7 @@ Pin* PinnedObject::addPin(const Pin& pin, RunArena<Pin>& runs) {
     runs.append(pins, pin);
     if (pinIndex_ != nullptr) {
         const std::string_view name = pin.name.view();
-        pinIndex_->add(hashName(name), pins.count - 1,
-                       [this, name](std::uint32_t at) { return pins[at].name == name; });
+        pinIndex_->add(hashName(name), pins.count - 1, pinNamed(name));
     }
     return &pins[pins.count - 1];
 }

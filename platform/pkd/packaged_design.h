@@ -69,6 +69,11 @@ struct PinnedObject : pkdObject {
     Pin* addPin(const Pin& pin, RunArena<Pin>& runs);
 
   private:
+    // How the index of pin names tells whether the pin at a position is named `name`.
+    auto pinNamed(std::string_view name) const {
+        return [this, name](std::uint32_t at) { return pins[at].name == name; };
+    }
+
     mutable std::unique_ptr<ObjectNameIndex> pinIndex_;
 };
 

@@ -1,18 +1,10 @@
 #include "platform/pkd/property_index.h"
 
-#include <cstring>
-
 #include "platform/pkd/packaged_design.h"
+#include "platform/pkd/short_bytes.h"
 
 namespace pkd {
 namespace {
-
-template <class Word>
-Word load(const char* at) {
-    Word word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
 
 // Reads `text`, at most kPackedBytes long, into two words that with its size tell it
 // apart from any other text.
@@ -22,14 +14,8 @@ void readWords(std::string_view text, std::uint64_t (&words)[2]) {
     if (size > 8) {
         words[0] = load<std::uint64_t>(at);
         words[1] = load<std::uint64_t>(at + size - 8);
-    } else if (size >= 4) {
-        words[0] =
-            std::uint64_t{load<std::uint32_t>(at)} << 32 | load<std::uint32_t>(at + size - 4);
-    } else if (size > 0) {
-        const auto byte = [&](std::size_t i) {
-            return std::uint64_t{static_cast<unsigned char>(at[i])};
-        };
-        words[0] = byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1);
+    } else {
+        words[0] = packShort(at, size);
     }
 }
 

@@ -69,8 +69,10 @@ class RunArena {
     // block that held nothing but the open run is given back.
     void moveOpenRun() {
         const std::size_t length = used_ - runStart_;
-        const Block block{std::allocator<T>().allocate(std::max(kBlockItems, 2 * length)),
-                          std::max(kBlockItems, 2 * length)};
+        const std::size_t items = std::max(kBlockItems, 2 * length);
+        // Room for the block's entry first, so that nothing can throw once it is held.
+        if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size() + 1);
+        const Block block{std::allocator<T>().allocate(items), items};
         if (length > 0) std::copy_n(blocks_.back().items + runStart_, length, block.items);
         if (!blocks_.empty() && runStart_ == 0) {
             std::allocator<T>().deallocate(blocks_.back().items, blocks_.back().capacity);

@@ -7,22 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pkd/short_bytes.h"
+
 namespace pkd {
 
 // Whether the `size` bytes at `a` and at `b` are equal. Most names are short: up to
-// eight bytes are compared in two overlapping halves instead of byte by byte.
+// eight bytes are compared packed into a word instead of byte by byte.
 inline bool equalBytes(const char* a, const char* b, std::size_t size) {
     if (size > 8) return std::memcmp(a, b, size) == 0;
-    if (size >= 4) {
-        const auto word = [](const char* at) {
-            std::uint32_t value;
-            std::memcpy(&value, at, 4);
-            return value;
-        };
-        return word(a) == word(b) && word(a + size - 4) == word(b + size - 4);
-    }
-    if (size == 0) return true;
-    return a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1];
+    return packShort(a, size) == packShort(b, size);
 }
 
 // A text kept by a design: zero-terminated, at a fixed address while the design lives,
@@ -34,13 +27,9 @@ struct Text {
 
     const char* data = kEmpty + 4;
 
-    std::uint32_t size() const {
-        std::uint32_t value;
-        std::memcpy(&value, data - 4, 4);
-        return value;
-    }
+    std::uint32_t size() const { return load<std::uint32_t>(data - 4); }
     std::string_view view() const { return {data, size()}; }
-    bool empty() const { return *data == '\0'; }
+    bool empty() const { return size() == 0; }
     friend bool operator==(Text text, std::string_view other) {
         return text.size() == other.size() && equalBytes(text.data, other.data(), other.size());
     }
